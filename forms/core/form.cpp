@@ -1,0 +1,301 @@
+#include "forms/core/form.h"
+
+#include <algorithm>
+
+#include "forms/core/arithmetic.h"
+#include "forms/core/runtime_error.h"
+
+namespace forms {
+namespace {
+
+std::unique_ptr<Control> makeControl(Form& form, Platform& platform, const ControlDesign& design) {
+  switch (design.kind) {
+    case ControlKind::Image: return std::make_unique<Image>(form, design);
+    case ControlKind::Label: return std::make_unique<Label>(form, design);
+    case ControlKind::Hosted: {
+      std::unique_ptr<Component> component = platform.createComponent(design.componentClass);
+      if (!component) throw RuntimeError("Cannot create object " + std::string(design.componentClass));
+      return std::make_unique<HostedControl>(form, design, std::move(component));
+    }
+  }
+  throw RuntimeError("Unknown control kind");
+}
+
+}  // namespace
+
+Form::Form(Platform& platform, const FormDesign& design)
+    : platform_(platform),
+      design_(design),
+      picture_(design.picture.empty() ? Picture{} : decodeBitmap(design.picture)),
+      iconImages_(design.icon.empty() ? std::vector<Picture>{} : decodeIconImages(design.icon)),
+      leftPx_(pixelsFromTwips(design.clientLeft) - kFramePx),
+      topPx_(pixelsFromTwips(design.clientTop) - kFramePx),
+      widthPx_(pixelsFromTwips(design.clientWidth) + 2 * kFramePx),
+      heightPx_(pixelsFromTwips(design.clientHeight) + 2 * kFramePx),
+      systemSize_{widthPx_, heightPx_} {
+  for (const ControlDesign& control : design.controls) controls_.push_back(makeControl(*this, platform, control));
+  ForeignCall call;
+  peer_ = platform.createWindow(*this);
+}
+
+Form::~Form() = default;
+
+template <class Call>
+void Form::dispatch(Call&& call) {
+  if (unloaded_ || failed_) return;
+  if (dispatchDepth_ > 0) {
+    call();
+    return;
+  }
+  ++dispatchDepth_;
+  try {
+    clearArithmeticFaults();
+    call();
+    requireSoundArithmetic();
+    --dispatchDepth_;
+  } catch (const RuntimeError& error) {
+    dispatchDepth_ = 0;
+    failed_ = true;
+    ForeignCall foreign;
+    platform_.reportError(error.what());
+    platform_.quitLoop();
+  }
+}
+
+void Form::requireLoaded() const {
+  if (unloaded_) throw RuntimeError("Object was unloaded");
+}
+
+void Form::load() {
+  if (design_.load) dispatch([this] { design_.load(*this); });
+}
+
+void Form::show() {
+  if (unloaded_ || failed_) return;
+  {
+    ForeignCall call;
+    peer_->show();
+  }
+  shown_ = true;
+  raiseResize();
+}
+
+void Form::raiseResize() {
+  if (shown_ && design_.resize) dispatch([this] { design_.resize(*this); });
+}
+
+Twips Form::height() const {
+  requireLoaded();
+  return twipsFromPixels(heightPx_);
+}
+
+Twips Form::width() const {
+  requireLoaded();
+  return twipsFromPixels(widthPx_);
+}
+
+Twips Form::left() const {
+  requireLoaded();
+  return twipsFromPixels(leftPx_);
+}
+
+Twips Form::top() const {
+  requireLoaded();
+  return twipsFromPixels(topPx_);
+}
+
+void Form::setHeight(Twips height) {
+  requireLoaded();
+  requireValidLength(height);
+  if (height < 0) throw RuntimeError("Invalid property value");
+  requestSize({widthPx_, pixelsFromTwips(height)});
+}
+
+void Form::setWidth(Twips width) {
+  requireLoaded();
+  requireValidLength(width);
+  if (width < 0) throw RuntimeError("Invalid property value");
+  requestSize({pixelsFromTwips(width), heightPx_});
+}
+
+void Form::requestSize(PixelSize size) {
+  const PixelSize current{widthPx_, heightPx_};
+  if (size == current) return;
+  // A minimized or maximized window keeps the size the system gives it; the
+  // set returns as if granted, and raises nothing that could ask again.
+  if (state_ != kNormal) return;
+  // The window system already answered this request with the size we have:
+  // asking again would only raise Resize again, without end.
+  if (refusal_ && refusal_->asked == size && refusal_->granted == current) return;
+  widthPx_ = size.width;
+  heightPx_ = size.height;
+  askSystem(size);
+  raiseResize();
+}
+
+void Form::askSystem(PixelSize size) {
+  // A window system answers only a request that changes something.
+  const PixelSize known = askedSizes_.empty() ? systemSize_ : askedSizes_.back();
+  if (size == known) return;
+  askedSizes_.push_back(size);
+  ForeignCall call;
+  peer_->resize(size.width, size.height);
+}
+
+void Form::move(Twips left, Twips top) {
+  requireLoaded();
+  requireValidLength(left);
+  requireValidLength(top);
+  leftPx_ = pixelsFromTwips(left);
+  topPx_ = pixelsFromTwips(top);
+  ForeignCall call;
+  peer_->moveTo(left, top);
+}
+
+std::int16_t Form::windowState() const {
+  requireLoaded();
+  return state_;
+}
+
+void Form::setWindowState(std::int16_t state) {
+  requireLoaded();
+  // Minimizing is the one change of state a handler can ask for.
+  if (state != kMinimized) throw RuntimeError("Invalid property value");
+  if (state_ == state) return;
+  state_ = state;
+  {
+    ForeignCall call;
+    peer_->minimize();
+  }
+  raiseResize();
+}
+
+std::uint32_t Form::hWnd() const {
+  requireLoaded();
+  return peer_->handle();
+}
+
+void Form::unload() {
+  requireLoaded();
+  unloaded_ = true;
+  pressed_ = nullptr;
+  ForeignCall call;
+  peer_->destroy();
+  platform_.quitLoop();
+}
+
+Control& Form::find(std::string_view name, ControlKind kind) {
+  requireLoaded();
+  for (const auto& control : controls_) {
+    if (control->name() == name && control->kind() == kind) return *control;
+  }
+  throw RuntimeError("Control not found: " + std::string(name));
+}
+
+Image& Form::image(std::string_view name) { return static_cast<Image&>(find(name, ControlKind::Image)); }
+
+Label& Form::label(std::string_view name) { return static_cast<Label&>(find(name, ControlKind::Label)); }
+
+HostedControl& Form::hosted(std::string_view name) {
+  return static_cast<HostedControl&>(find(name, ControlKind::Hosted));
+}
+
+Twips Form::screenWidth() const {
+  ForeignCall call;
+  return twipsFromPixels(platform_.screenWidthPx());
+}
+
+Twips Form::screenHeight() const {
+  ForeignCall call;
+  return twipsFromPixels(platform_.screenHeightPx());
+}
+
+std::u16string Form::appPath() const {
+  ForeignCall call;
+  return platform_.appPath();
+}
+
+PixelSize Form::clientSize() const { return {widthPx_ - 2 * kFramePx, heightPx_ - 2 * kFramePx}; }
+
+Control* Form::controlAt(int clientX, int clientY) const {
+  for (const auto& control : controls_) {
+    if (control->pixelRect().contains(clientX, clientY)) return control.get();
+  }
+  return nullptr;
+}
+
+void Form::systemMoved(int leftPx, int topPx) {
+  leftPx_ = leftPx;
+  topPx_ = topPx;
+}
+
+void Form::systemResized(int widthPx, int heightPx) {
+  const PixelSize size{widthPx, heightPx};
+  systemSize_ = size;
+  const auto answered = std::find(askedSizes_.rbegin(), askedSizes_.rend(), size);
+  if (answered != askedSizes_.rend()) {
+    const bool latest = answered == askedSizes_.rbegin();
+    askedSizes_.erase(askedSizes_.begin(), answered.base());
+    // An answer to an earlier request: the window is on its way to a later one.
+    if (!latest) return;
+  } else if (!askedSizes_.empty()) {
+    refusal_ = Refusal{askedSizes_.back(), size};
+    askedSizes_.clear();
+  } else if (refusal_ && refusal_->granted != size) {
+    refusal_.reset();
+  }
+  if (size == PixelSize{widthPx_, heightPx_}) return;
+  widthPx_ = widthPx;
+  heightPx_ = heightPx;
+  raiseResize();
+}
+
+void Form::systemStateChanged(std::int16_t state) {
+  if (state == state_) return;
+  state_ = state;
+  raiseResize();
+}
+
+void Form::frameDragged(PixelRect outer) {
+  if (unloaded_ || state_ != kNormal) return;
+  leftPx_ = outer.x;
+  topPx_ = outer.y;
+  refusal_.reset();
+  if (PixelSize{outer.width, outer.height} != PixelSize{widthPx_, heightPx_}) {
+    widthPx_ = outer.width;
+    heightPx_ = outer.height;
+    raiseResize();
+  }
+  if (unloaded_) return;
+  {
+    ForeignCall call;
+    peer_->moveTo(twipsFromPixels(leftPx_), twipsFromPixels(topPx_));
+  }
+  askSystem({widthPx_, heightPx_});
+}
+
+void Form::mousePressed(int button, int shift, int clientX, int clientY) {
+  if (unloaded_ || failed_) return;
+  Control* control = controlAt(clientX, clientY);
+  pressed_ = button == kLeftButton ? control : nullptr;
+  if (control == nullptr || control->mouseDownHandler() == nullptr) return;
+  const MouseArgs args{button, shift, twipsFromPixels(clientX) - control->left(),
+                       twipsFromPixels(clientY) - control->top()};
+  dispatch([this, control, &args] { control->mouseDownHandler()(*this, args); });
+}
+
+void Form::mouseReleased(int button, int clientX, int clientY) {
+  if (button != kLeftButton) return;
+  Control* pressed = pressed_;
+  pressed_ = nullptr;
+  if (pressed == nullptr || controlAt(clientX, clientY) != pressed || pressed->clickHandler() == nullptr) return;
+  dispatch([this, pressed] { pressed->clickHandler()(*this); });
+}
+
+void Form::controlChanged(const Control& control) {
+  if (!peer_) return;
+  ForeignCall call;
+  peer_->controlChanged(control);
+}
+
+}  // namespace forms

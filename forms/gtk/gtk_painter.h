@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "forms/core/form.h"
+
+namespace forms::gtk {
+
+// Paints the frame, the background and the windowless controls of a window
+// whose surface is width x height pixels.
+void paintWindow(cairo_t* cr, const Form& form, int width, int height);
+
+}  // namespace forms::gtk

@@ -1,0 +1,271 @@
+#include "forms/gtk/gtk_window.h"
+
+#include <gdk/gdkx.h>
+
+#include <algorithm>
+
+#include "forms/gtk/gtk_component.h"
+#include "forms/gtk/gtk_painter.h"
+
+namespace forms::gtk {
+namespace {
+
+// Presses this close to a corner, along either edge, size both edges.
+constexpr int kCornerPx = 16;
+
+int buttonFromGdk(guint button) {
+  switch (button) {
+    case 1: return kLeftButton;
+    case 2: return kMiddleButton;
+    case 3: return kRightButton;
+    default: return 0;
+  }
+}
+
+int shiftFromGdk(guint state) {
+  return ((state & GDK_SHIFT_MASK) ? kShiftMask : 0) | ((state & GDK_CONTROL_MASK) ? kCtrlMask : 0) |
+         ((state & GDK_MOD1_MASK) ? kAltMask : 0);
+}
+
+GdkPixbuf* pixbufFromPicture(const Picture& picture) {
+  GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, picture.width, picture.height);
+  guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+  const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const std::uint32_t argb = picture.at(x, y);
+      guchar* p = pixels + y * stride + x * 4;
+      p[0] = (argb >> 16) & 0xFF;
+      p[1] = (argb >> 8) & 0xFF;
+      p[2] = argb & 0xFF;
+      p[3] = argb >> 24;
+    }
+  }
+  return pixbuf;
+}
+
+}  // namespace
+
+GtkWindowPeer::GtkWindowPeer(Form& form)
+    : form_(form), window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)), surface_(gtk_layout_new(nullptr, nullptr)) {
+  g_object_ref_sink(window_);
+  GtkWindow* window = GTK_WINDOW(window_);
+  gtk_window_set_decorated(window, FALSE);
+  gtk_window_set_title(window, "");
+  gtk_widget_set_app_paintable(surface_, TRUE);
+  gtk_widget_add_events(surface_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK);
+  gtk_container_add(GTK_CONTAINER(window_), surface_);
+
+  const PixelRect outer = form.outerRect();
+  gtk_window_set_default_size(window, outer.width, outer.height);
+  gtk_window_move(window, outer.x, outer.y);
+  setIcon();
+
+  for (const auto& control : form.controls()) {
+    if (control->kind() != ControlKind::Hosted) continue;
+    auto& component = static_cast<GtkComponent&>(static_cast<HostedControl&>(*control).component());
+    const PixelRect rect = control->pixelRect();
+    gtk_layout_put(GTK_LAYOUT(surface_), component.widget(), kFramePx + rect.x, kFramePx + rect.y);
+    gtk_widget_set_size_request(component.widget(), rect.width, rect.height);
+  }
+
+  g_signal_connect(surface_, "draw", G_CALLBACK(onDraw), this);
+  g_signal_connect(surface_, "button-press-event", G_CALLBACK(onButtonPress), this);
+  g_signal_connect(surface_, "button-release-event", G_CALLBACK(onButtonRelease), this);
+  g_signal_connect(surface_, "motion-notify-event", G_CALLBACK(onMotion), this);
+  g_signal_connect(surface_, "grab-broken-event", G_CALLBACK(onGrabBroken), this);
+  g_signal_connect(window_, "configure-event", G_CALLBACK(onConfigure), this);
+  g_signal_connect(window_, "window-state-event", G_CALLBACK(onWindowState), this);
+  g_signal_connect(window_, "delete-event", G_CALLBACK(onDelete), this);
+  gtk_widget_show_all(surface_);
+  gtk_widget_realize(window_);
+}
+
+GtkWindowPeer::~GtkWindowPeer() {
+  destroy();
+  g_object_unref(window_);
+}
+
+void GtkWindowPeer::setIcon() {
+  GList* icons = nullptr;
+  for (const Picture& image : form_.iconImages()) icons = g_list_append(icons, pixbufFromPicture(image));
+  if (icons != nullptr) gtk_window_set_icon_list(GTK_WINDOW(window_), icons);
+  g_list_free_full(icons, g_object_unref);
+}
+
+void GtkWindowPeer::show() { gtk_widget_show(window_); }
+
+void GtkWindowPeer::resize(int widthPx, int heightPx) { gtk_window_resize(GTK_WINDOW(window_), widthPx, heightPx); }
+
+void GtkWindowPeer::moveTo(Twips left, Twips top) {
+  gtk_window_move(GTK_WINDOW(window_), pixelsFromTwips(left), pixelsFromTwips(top));
+}
+
+void GtkWindowPeer::minimize() { gtk_window_iconify(GTK_WINDOW(window_)); }
+
+void GtkWindowPeer::destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  g_signal_handlers_disconnect_by_data(window_, this);
+  g_signal_handlers_disconnect_by_data(surface_, this);
+  gtk_widget_destroy(window_);
+}
+
+void GtkWindowPeer::controlChanged(const Control& control) {
+  if (destroyed_) return;
+  if (control.kind() == ControlKind::Hosted) {
+    placeHosted(control);
+  } else {
+    gtk_widget_queue_draw(surface_);
+  }
+}
+
+void GtkWindowPeer::placeHosted(const Control& control) {
+  auto& component = static_cast<GtkComponent&>(static_cast<const HostedControl&>(control).component());
+  const PixelRect rect = control.pixelRect();
+  gtk_layout_move(GTK_LAYOUT(surface_), component.widget(), kFramePx + rect.x, kFramePx + rect.y);
+  gtk_widget_set_size_request(component.widget(), rect.width, rect.height);
+}
+
+std::uint32_t GtkWindowPeer::handle() const {
+  return static_cast<std::uint32_t>(gdk_x11_window_get_xid(gtk_widget_get_window(window_)));
+}
+
+gboolean GtkWindowPeer::onDraw(GtkWidget* widget, cairo_t* cr, gpointer self) {
+  auto* peer = static_cast<GtkWindowPeer*>(self);
+  if (!gtk_cairo_should_draw_window(cr, gtk_layout_get_bin_window(GTK_LAYOUT(widget)))) return FALSE;
+  paintWindow(cr, peer->form_, gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget));
+  return FALSE;
+}
+
+gboolean GtkWindowPeer::onConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer self) {
+  auto* peer = static_cast<GtkWindowPeer*>(self);
+  int rootX = event->x;
+  int rootY = event->y;
+  if (GdkWindow* window = gtk_widget_get_window(widget)) gdk_window_get_origin(window, &rootX, &rootY);
+  peer->form_.systemMoved(rootX, rootY);
+  peer->form_.systemResized(event->width, event->height);
+  return FALSE;
+}
+
+gboolean GtkWindowPeer::onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self) {
+  auto* peer = static_cast<GtkWindowPeer*>(self);
+  const GdkWindowState state = event->new_window_state;
+  if (state & GDK_WINDOW_STATE_WITHDRAWN) return FALSE;
+  peer->form_.systemStateChanged(state & GDK_WINDOW_STATE_ICONIFIED   ? kMinimized
+                                 : state & GDK_WINDOW_STATE_MAXIMIZED ? kMaximized
+                                                                      : kNormal);
+  return FALSE;
+}
+
+gboolean GtkWindowPeer::onDelete(GtkWidget*, GdkEvent*, gpointer self) {
+  // Closed from outside (the window manager's close): the program ends, as
+  // from its own close hotspot.
+  Form& form = static_cast<GtkWindowPeer*>(self)->form_;
+  if (form.loaded()) form.unload();
+  return TRUE;
+}
+
+std::optional<GtkWindowPeer::FrameDrag> GtkWindowPeer::frameAt(double x, double y) const {
+  const PixelRect outer = form_.outerRect();
+  const bool inFrame = x < kFramePx || y < kFramePx || x >= outer.width - kFramePx || y >= outer.height - kFramePx;
+  if (!inFrame) return std::nullopt;
+  FrameDrag drag{};
+  drag.left = x < kCornerPx;
+  drag.right = x >= outer.width - kCornerPx;
+  drag.top = y < kCornerPx;
+  drag.bottom = y >= outer.height - kCornerPx;
+  // Away from the corners only the edge under the pointer sizes.
+  if (!((drag.left || drag.right) && (drag.top || drag.bottom))) {
+    drag.left = x < kFramePx;
+    drag.right = x >= outer.width - kFramePx;
+    drag.top = y < kFramePx;
+    drag.bottom = y >= outer.height - kFramePx;
+  }
+  drag.startRect = outer;
+  return drag;
+}
+
+void GtkWindowPeer::updateCursor(double x, double y) {
+  const auto frame = frameAt(x, y);
+  const char* name = nullptr;
+  if (frame) {
+    if ((frame->left && frame->top) || (frame->right && frame->bottom)) {
+      name = "nwse-resize";
+    } else if ((frame->right && frame->top) || (frame->left && frame->bottom)) {
+      name = "nesw-resize";
+    } else {
+      name = (frame->left || frame->right) ? "ew-resize" : "ns-resize";
+    }
+  }
+  GdkWindow* window = gtk_layout_get_bin_window(GTK_LAYOUT(surface_));
+  GdkCursor* cursor = name ? gdk_cursor_new_from_name(gdk_window_get_display(window), name) : nullptr;
+  gdk_window_set_cursor(window, cursor);
+  if (cursor) g_object_unref(cursor);
+}
+
+gboolean GtkWindowPeer::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self) {
+  auto* peer = static_cast<GtkWindowPeer*>(self);
+  if (event->type != GDK_BUTTON_PRESS) return TRUE;
+  if (auto frame = peer->frameAt(event->x, event->y)) {
+    if (event->button == 1) {
+      frame->startRootX = event->x_root;
+      frame->startRootY = event->y_root;
+      peer->frameDrag_ = frame;
+    }
+    return TRUE;
+  }
+  const int button = buttonFromGdk(event->button);
+  if (button == 0) return TRUE;
+  peer->form_.mousePressed(button, shiftFromGdk(event->state), static_cast<int>(event->x) - kFramePx,
+                           static_cast<int>(event->y) - kFramePx);
+  return TRUE;
+}
+
+gboolean GtkWindowPeer::onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer self) {
+  auto* peer = static_cast<GtkWindowPeer*>(self);
+  if (peer->frameDrag_) {
+    if (event->button == 1) peer->frameDrag_.reset();
+    return TRUE;
+  }
+  const int button = buttonFromGdk(event->button);
+  if (button == 0) return TRUE;
+  peer->form_.mouseReleased(button, static_cast<int>(event->x) - kFramePx, static_cast<int>(event->y) - kFramePx);
+  return TRUE;
+}
+
+gboolean GtkWindowPeer::onMotion(GtkWidget*, GdkEventMotion* event, gpointer self) {
+  auto* peer = static_cast<GtkWindowPeer*>(self);
+  if (!peer->frameDrag_) {
+    peer->updateCursor(event->x, event->y);
+    return FALSE;
+  }
+  const FrameDrag& drag = *peer->frameDrag_;
+  const int dx = static_cast<int>(event->x_root - drag.startRootX);
+  const int dy = static_cast<int>(event->y_root - drag.startRootY);
+  PixelRect rect = drag.startRect;
+  constexpr int kSmallest = 2 * kFramePx + 1;
+  if (drag.left) {
+    const int width = std::max(kSmallest, rect.width - dx);
+    rect.x += rect.width - width;
+    rect.width = width;
+  }
+  if (drag.right) rect.width = std::max(kSmallest, rect.width + dx);
+  if (drag.top) {
+    const int height = std::max(kSmallest, rect.height - dy);
+    rect.y += rect.height - height;
+    rect.height = height;
+  }
+  if (drag.bottom) rect.height = std::max(kSmallest, rect.height + dy);
+  peer->form_.frameDragged(rect);
+  return TRUE;
+}
+
+gboolean GtkWindowPeer::onGrabBroken(GtkWidget*, GdkEvent*, gpointer self) {
+  auto* peer = static_cast<GtkWindowPeer*>(self);
+  peer->frameDrag_.reset();
+  peer->form_.releasePress();
+  return FALSE;
+}
+
+}  // namespace forms::gtk

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <optional>
+
+#include "forms/core/form.h"
+#include "forms/core/platform.h"
+
+namespace forms::gtk {
+
+// A captionless top-level window with the run time's own sizing frame. A
+// GtkLayout fills it: we paint its surface, and the hosted components' widgets
+// sit on it at their places without asking for room.
+class GtkWindowPeer : public WindowPeer {
+ public:
+  explicit GtkWindowPeer(Form& form);
+  ~GtkWindowPeer() override;
+
+  void show() override;
+  void resize(int widthPx, int heightPx) override;
+  void moveTo(Twips left, Twips top) override;
+  void minimize() override;
+  void destroy() override;
+  void controlChanged(const Control& control) override;
+  std::uint32_t handle() const override;
+
+ private:
+  struct FrameDrag {
+    bool left, right, top, bottom;
+    double startRootX, startRootY;
+    PixelRect startRect;
+  };
+
+  static gboolean onDraw(GtkWidget*, cairo_t* cr, gpointer self);
+  static gboolean onConfigure(GtkWidget*, GdkEventConfigure*, gpointer self);
+  static gboolean onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
+  static gboolean onDelete(GtkWidget*, GdkEvent*, gpointer self);
+  static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self);
+  static gboolean onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer self);
+  static gboolean onMotion(GtkWidget*, GdkEventMotion* event, gpointer self);
+  static gboolean onGrabBroken(GtkWidget*, GdkEvent*, gpointer self);
+
+  std::optional<FrameDrag> frameAt(double x, double y) const;
+  void updateCursor(double x, double y);
+  void placeHosted(const Control& control);
+  void setIcon();
+
+  Form& form_;
+  GtkWidget* window_;
+  GtkWidget* surface_;
+  std::optional<FrameDrag> frameDrag_;
+  bool destroyed_ = false;
+};
+
+}  // namespace forms::gtk
