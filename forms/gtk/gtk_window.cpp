@@ -61,12 +61,19 @@ GtkWindowPeer::GtkWindowPeer(Form& form)
   gtk_window_move(window, outer.x, outer.y);
   setIcon();
 
+  // The first hosted control in the tab order has the keyboard when the
+  // window opens; windowless controls never take it.
+  const Control* focused = nullptr;
   for (const auto& control : form.controls()) {
     if (control->kind() != ControlKind::Hosted) continue;
     auto& component = static_cast<GtkComponent&>(static_cast<HostedControl&>(*control).component());
     const PixelRect rect = control->pixelRect();
     gtk_layout_put(GTK_LAYOUT(surface_), component.widget(), kFramePx + rect.x, kFramePx + rect.y);
     gtk_widget_set_size_request(component.widget(), rect.width, rect.height);
+    if (control->tabIndex() >= 0 && (focused == nullptr || control->tabIndex() < focused->tabIndex())) {
+      focused = control.get();
+      gtk_window_set_focus(window, component.widget());
+    }
   }
 
   g_signal_connect(surface_, "draw", G_CALLBACK(onDraw), this);
