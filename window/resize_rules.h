@@ -13,6 +13,7 @@ template <class Window>
 void applyResizeRules(Window& form) {
   constexpr forms::Twips kNoticeOffset = 480;
   constexpr forms::Twips kBrowserOffset = 3258;
+  constexpr forms::Twips kBrowserThreshold = 3600;
   constexpr forms::Twips kMinimumHeight = 3600;
   constexpr forms::Twips kFixedWidth = 14025;
 
@@ -20,7 +21,7 @@ void applyResizeRules(Window& form) {
 
   form.label("Label2").setTop(form.height() - kNoticeOffset);
 
-  if (form.height() > kMinimumHeight) {
+  if (form.height() > kBrowserThreshold) {
     form.hosted("WebBrowser").putProperty(forms::kContainerHeight, form.height() - kBrowserOffset);
   }
 

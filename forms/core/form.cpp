@@ -126,7 +126,8 @@ void Form::requestSize(PixelSize size) {
   if (state_ != kNormal) return;
   // The window system already answered this request with the size we have:
   // asking again would only raise Resize again, without end.
-  if (refusal_ && refusal_->asked == size && refusal_->granted == current) return;
+  if (refusals_ && refusals_->granted == current && std::ranges::find(refusals_->asked, size) != refusals_->asked.end())
+    return;
   widthPx_ = size.width;
   heightPx_ = size.height;
   askSystem(size);
@@ -134,10 +135,14 @@ void Form::requestSize(PixelSize size) {
 }
 
 void Form::askSystem(PixelSize size) {
+  if (askedSize_) {
+    queuedSize_.reset();
+    if (size != *askedSize_) queuedSize_ = size;
+    return;
+  }
   // A window system answers only a request that changes something.
-  const PixelSize known = askedSizes_.empty() ? systemSize_ : askedSizes_.back();
-  if (size == known) return;
-  askedSizes_.push_back(size);
+  if (size == systemSize_) return;
+  askedSize_ = size;
   ForeignCall call;
   peer_->resize(size.width, size.height);
 }
@@ -232,17 +237,23 @@ void Form::systemMoved(int leftPx, int topPx) {
 void Form::systemResized(int widthPx, int heightPx) {
   const PixelSize size{widthPx, heightPx};
   systemSize_ = size;
-  const auto answered = std::find(askedSizes_.rbegin(), askedSizes_.rend(), size);
-  if (answered != askedSizes_.rend()) {
-    const bool latest = answered == askedSizes_.rbegin();
-    askedSizes_.erase(askedSizes_.begin(), answered.base());
-    // An answer to an earlier request: the window is on its way to a later one.
-    if (!latest) return;
-  } else if (!askedSizes_.empty()) {
-    refusal_ = Refusal{askedSizes_.back(), size};
-    askedSizes_.clear();
-  } else if (refusal_ && refusal_->granted != size) {
-    refusal_.reset();
+  if (askedSize_) {
+    const PixelSize asked = *askedSize_;
+    askedSize_.reset();
+    if (size == asked && queuedSize_) {
+      // Granted; the form already holds the size wanted since.
+      const PixelSize next = *queuedSize_;
+      queuedSize_.reset();
+      askSystem(next);
+      return;
+    }
+    if (size != asked) {
+      if (!refusals_ || refusals_->granted != size) refusals_ = Refusals{size, {}};
+      refusals_->asked.push_back(asked);
+      queuedSize_.reset();
+    }
+  } else if (refusals_ && refusals_->granted != size) {
+    refusals_.reset();
   }
   if (size == PixelSize{widthPx_, heightPx_}) return;
   widthPx_ = widthPx;
@@ -260,7 +271,7 @@ void Form::frameDragged(PixelRect outer) {
   if (unloaded_ || state_ != kNormal) return;
   leftPx_ = outer.x;
   topPx_ = outer.y;
-  refusal_.reset();
+  refusals_.reset();
   if (PixelSize{outer.width, outer.height} != PixelSize{widthPx_, heightPx_}) {
     widthPx_ = outer.width;
     heightPx_ = outer.height;

@@ -99,9 +99,11 @@ class Form {
   void askSystem(PixelSize size);
   Control& find(std::string_view name, ControlKind kind);
 
-  struct Refusal {
-    PixelSize asked;
+  // The sizes the window system answered with `granted`: while the window
+  // has that size, asking any of them again would only loop.
+  struct Refusals {
     PixelSize granted;
+    std::vector<PixelSize> asked;
   };
 
   Platform& platform_;
@@ -121,11 +123,14 @@ class Form {
   bool failed_ = false;
   int dispatchDepth_ = 0;
   Control* pressed_ = nullptr;
-  // Sizes asked of the window system and not yet answered, oldest first.
-  std::vector<PixelSize> askedSizes_;
+  // One request at a time is on its way to the window system, so that each
+  // answer is known to be the answer to it.
+  std::optional<PixelSize> askedSize_;
+  // What the window is to have once that answer is in.
+  std::optional<PixelSize> queuedSize_;
   // The size the window system last reported, or was built with.
   PixelSize systemSize_;
-  std::optional<Refusal> refusal_;
+  std::optional<Refusals> refusals_;
 };
 
 }  // namespace forms

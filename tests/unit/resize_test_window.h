@@ -45,7 +45,6 @@ class ResizeWindow {
   // The window manager gives the window another size, and answers what the
   // rules ask of it.
   void resizeTo(PixelSize size) {
-    platform_.log.clear();
     form_.systemResized(size.width, size.height);
     platform_.processEvents();
   }
@@ -53,6 +52,7 @@ class ResizeWindow {
   forms::Form& form() { return form_; }
   forms::headless::HeadlessPlatform& platform() { return platform_; }
   const std::vector<std::string>& log() const { return platform_.log; }
+  void clearLog() { platform_.log.clear(); }
   forms::Twips noticeTop() { return form_.label("Label2").top(); }
   forms::Twips browserHeight() { return form_.hosted("WebBrowser").height(); }
 
