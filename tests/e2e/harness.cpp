@@ -57,6 +57,8 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
   }
 }
 
+void pause(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
+
 std::ostream& operator<<(std::ostream& out, const Rgb& colour) {
   return out << std::hex << std::uppercase << std::setfill('0') << std::setw(2) << colour.r << std::setw(2)
              << colour.g << std::setw(2) << colour.b << std::dec;

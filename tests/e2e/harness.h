@@ -20,6 +20,10 @@ using namespace std::chrono_literals;
 // Waits for a state, polling; returns whether it came within the timeout.
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 15s);
 
+// Lets the program take what it was sent: between the steps of a drag, and
+// before checking that a state stays. Never the only wait for a state.
+void pause(std::chrono::milliseconds duration);
+
 struct Rgb {
   int r = 0;
   int g = 0;

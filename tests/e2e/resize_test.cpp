@@ -39,9 +39,9 @@ class Resize : public ::testing::Test {
     const Geometry g = mevo.geometry();
     const std::string x = std::to_string(g.x + 400);
     display.run("xdotool mousemove " + x + " " + std::to_string(g.y + g.height - 2) + " mousedown 1");
-    waitUntil([] { return false; }, 200ms);
+    pause(200ms);
     display.run("xdotool mousemove " + x + " " + std::to_string((g.y + g.height + screenY) / 2));
-    waitUntil([] { return false; }, 200ms);
+    pause(200ms);
     display.run("xdotool mousemove " + x + " " + std::to_string(screenY) + " mouseup 1");
   }
 
@@ -54,7 +54,7 @@ TEST_F(Resize, AWidthGivenByTheWindowManagerSpringsBack) {
   display.run("xdotool windowsize " + mevo.window() + " 800 600");
   EXPECT_TRUE(waitUntil([&] { return sized(kFixedWidth, 600); }))
       << mevo.geometry().width << "x" << mevo.geometry().height;
-  waitUntil([] { return false; }, 500ms);
+  pause(500ms);
   EXPECT_TRUE(sized(kFixedWidth, 600)) << "it did not stay";
 }
 
