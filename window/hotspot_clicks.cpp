@@ -2,8 +2,8 @@
 
 namespace mevo {
 
-void btnClose_Click(forms::Form&) {}
+void btnClose_Click(forms::Form& form) { form.unload(); }
 
-void btnMinimize_Click(forms::Form&) {}
+void btnMinimize_Click(forms::Form& form) { form.setWindowState(forms::kMinimized); }
 
 }  // namespace mevo

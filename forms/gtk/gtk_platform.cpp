@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 
 #include "forms/core/text.h"
 #include "forms/gtk/gtk_window.h"
+#include "forms/posix/executable_folder.h"
 
 namespace forms::gtk {
 namespace {
@@ -22,12 +22,6 @@ GdkRectangle primaryMonitorGeometry() {
 }
 
 }  // namespace
-
-std::string executableFolder() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : exe.parent_path().string();
-}
 
 std::unique_ptr<GtkPlatform> GtkPlatform::open(int& argc, char**& argv) {
   // The window places itself on the screen, which only X11 allows; on a
@@ -58,7 +52,7 @@ int GtkPlatform::screenWidthPx() { return primaryMonitorGeometry().width; }
 
 int GtkPlatform::screenHeightPx() { return primaryMonitorGeometry().height; }
 
-std::u16string GtkPlatform::appPath() { return utf16FromUtf8(executableFolder()); }
+std::u16string GtkPlatform::appPath() { return utf16FromUtf8(posix::executableFolder().string()); }
 
 void GtkPlatform::runLoop() { g_main_loop_run(loop_); }
 

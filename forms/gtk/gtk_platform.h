@@ -35,7 +35,4 @@ class GtkPlatform : public Platform {
   GMainLoop* loop_;
 };
 
-// The executable's folder, from the kernel's link to it.
-std::string executableFolder();
-
 }  // namespace forms::gtk
