@@ -214,6 +214,9 @@ void GtkWindowPeer::updateCursor(double x, double y) {
 gboolean GtkWindowPeer::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self) {
   auto* peer = static_cast<GtkWindowPeer*>(self);
   if (event->type != GDK_BUTTON_PRESS) return TRUE;
+  // Where the window stands now, from the press itself: a configure event
+  // seen while the window manager was still placing it may be out of date.
+  peer->form_.systemMoved(static_cast<int>(event->x_root - event->x), static_cast<int>(event->y_root - event->y));
   if (auto frame = peer->frameAt(event->x, event->y)) {
     if (event->button == 1) {
       frame->startRootX = event->x_root;
