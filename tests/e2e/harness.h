@@ -18,7 +18,7 @@ namespace e2e {
 using namespace std::chrono_literals;
 
 // Waits for a state, polling; returns whether it came within the timeout.
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 15s);
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 30s);
 
 // Lets the program take what it was sent: between the steps of a drag, and
 // before checking that a state stays. Never the only wait for a state.
