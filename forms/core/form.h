@@ -11,6 +11,7 @@
 #include "forms/core/design.h"
 #include "forms/core/picture.h"
 #include "forms/core/platform.h"
+#include "forms/core/sizing_frame.h"
 #include "forms/core/twips.h"
 
 namespace forms {
@@ -19,9 +20,6 @@ namespace forms {
 inline constexpr std::int16_t kNormal = 0;
 inline constexpr std::int16_t kMinimized = 1;
 inline constexpr std::int16_t kMaximized = 2;
-
-// The sizing frame that the run time draws on each side of the client area.
-inline constexpr int kFramePx = 4;
 
 struct PixelSize {
   int width = 0;

@@ -10,9 +10,6 @@
 namespace forms::gtk {
 namespace {
 
-// Presses this close to a corner, along either edge, size both edges.
-constexpr int kCornerPx = 16;
-
 int buttonFromGdk(guint button) {
   switch (button) {
     case 1: return kLeftButton;
@@ -175,34 +172,21 @@ gboolean GtkWindowPeer::onDelete(GtkWidget*, GdkEvent*, gpointer self) {
 
 std::optional<GtkWindowPeer::FrameDrag> GtkWindowPeer::frameAt(double x, double y) const {
   const PixelRect outer = form_.outerRect();
-  const bool inFrame = x < kFramePx || y < kFramePx || x >= outer.width - kFramePx || y >= outer.height - kFramePx;
-  if (!inFrame) return std::nullopt;
-  FrameDrag drag{};
-  drag.left = x < kCornerPx;
-  drag.right = x >= outer.width - kCornerPx;
-  drag.top = y < kCornerPx;
-  drag.bottom = y >= outer.height - kCornerPx;
-  // Away from the corners only the edge under the pointer sizes.
-  if (!((drag.left || drag.right) && (drag.top || drag.bottom))) {
-    drag.left = x < kFramePx;
-    drag.right = x >= outer.width - kFramePx;
-    drag.top = y < kFramePx;
-    drag.bottom = y >= outer.height - kFramePx;
-  }
-  drag.startRect = outer;
-  return drag;
+  const FrameEdges edges = frameEdgesAt(outer.width, outer.height, static_cast<int>(x), static_cast<int>(y));
+  if (!edges.any()) return std::nullopt;
+  return FrameDrag{edges, 0, 0, outer};
 }
 
 void GtkWindowPeer::updateCursor(double x, double y) {
   const auto frame = frameAt(x, y);
   const char* name = nullptr;
   if (frame) {
-    if ((frame->left && frame->top) || (frame->right && frame->bottom)) {
+    if ((frame->edges.left && frame->edges.top) || (frame->edges.right && frame->edges.bottom)) {
       name = "nwse-resize";
-    } else if ((frame->right && frame->top) || (frame->left && frame->bottom)) {
+    } else if ((frame->edges.right && frame->edges.top) || (frame->edges.left && frame->edges.bottom)) {
       name = "nesw-resize";
     } else {
-      name = (frame->left || frame->right) ? "ew-resize" : "ns-resize";
+      name = (frame->edges.left || frame->edges.right) ? "ew-resize" : "ns-resize";
     }
   }
   GdkWindow* window = gtk_layout_get_bin_window(GTK_LAYOUT(surface_));
@@ -255,18 +239,18 @@ gboolean GtkWindowPeer::onMotion(GtkWidget*, GdkEventMotion* event, gpointer sel
   const int dy = static_cast<int>(event->y_root - drag.startRootY);
   PixelRect rect = drag.startRect;
   constexpr int kSmallest = 2 * kFramePx + 1;
-  if (drag.left) {
+  if (drag.edges.left) {
     const int width = std::max(kSmallest, rect.width - dx);
     rect.x += rect.width - width;
     rect.width = width;
   }
-  if (drag.right) rect.width = std::max(kSmallest, rect.width + dx);
-  if (drag.top) {
+  if (drag.edges.right) rect.width = std::max(kSmallest, rect.width + dx);
+  if (drag.edges.top) {
     const int height = std::max(kSmallest, rect.height - dy);
     rect.y += rect.height - height;
     rect.height = height;
   }
-  if (drag.bottom) rect.height = std::max(kSmallest, rect.height + dy);
+  if (drag.edges.bottom) rect.height = std::max(kSmallest, rect.height + dy);
   peer->form_.frameDragged(rect);
   return TRUE;
 }

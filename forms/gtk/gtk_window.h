@@ -27,7 +27,7 @@ class GtkWindowPeer : public WindowPeer {
 
  private:
   struct FrameDrag {
-    bool left, right, top, bottom;
+    FrameEdges edges;
     double startRootX, startRootY;
     PixelRect startRect;
   };

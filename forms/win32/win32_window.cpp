@@ -10,9 +10,6 @@
 namespace forms::win32 {
 namespace {
 
-// Presses this close to a corner, along either edge, size both edges.
-constexpr int kCornerPx = 16;
-
 constexpr DWORD kStyle = WS_POPUP | WS_THICKFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 std::wstring className(const Form& form) {
@@ -224,18 +221,11 @@ LRESULT Win32WindowPeer::hitTest(LPARAM lParam) const {
   const int y = GET_Y_LPARAM(lParam) - window.top;
   const int width = window.right - window.left;
   const int height = window.bottom - window.top;
-  if (x >= kFramePx && y >= kFramePx && x < width - kFramePx && y < height - kFramePx) return HTCLIENT;
-  const bool left = x < kCornerPx;
-  const bool right = x >= width - kCornerPx;
-  const bool top = y < kCornerPx;
-  const bool bottom = y >= height - kCornerPx;
-  if (top && left) return HTTOPLEFT;
-  if (top && right) return HTTOPRIGHT;
-  if (bottom && left) return HTBOTTOMLEFT;
-  if (bottom && right) return HTBOTTOMRIGHT;
-  if (x < kFramePx) return HTLEFT;
-  if (x >= width - kFramePx) return HTRIGHT;
-  return y < kFramePx ? HTTOP : HTBOTTOM;
+  const FrameEdges edges = frameEdgesAt(width, height, x, y);
+  if (!edges.any()) return HTCLIENT;
+  if (edges.top) return edges.left ? HTTOPLEFT : edges.right ? HTTOPRIGHT : HTTOP;
+  if (edges.bottom) return edges.left ? HTBOTTOMLEFT : edges.right ? HTBOTTOMRIGHT : HTBOTTOM;
+  return edges.left ? HTLEFT : HTRIGHT;
 }
 
 void Win32WindowPeer::paint() {

@@ -46,17 +46,7 @@ function(extract type name out)
   set(${out} "${bytes}" PARENT_SCOPE)
 endfunction()
 
-# A number of `size` bytes at byte `at` of a hex string, little-endian.
-function(read_le out hex at size)
-  set(value 0)
-  math(EXPR last "${at} + ${size} - 1")
-  foreach(i RANGE ${last} ${at} -1)
-    math(EXPR offset "${i} * 2")
-    string(SUBSTRING "${hex}" ${offset} 2 byte)
-    math(EXPR value "(${value} << 8) + 0x${byte}")
-  endforeach()
-  set(${out} ${value} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/read_le.cmake)
 
 extract(14 1 group)
 string(LENGTH "${group}" group_length)
