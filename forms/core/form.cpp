@@ -1,6 +1,7 @@
 #include "forms/core/form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "forms/core/arithmetic.h"
 #include "forms/core/runtime_error.h"
@@ -167,12 +168,10 @@ void Form::setWindowState(std::int16_t state) {
   // Minimizing is the one change of state a handler can ask for.
   if (state != kMinimized) throw RuntimeError("Invalid property value");
   if (state_ == state) return;
-  state_ = state;
-  {
-    ForeignCall call;
-    peer_->minimize();
-  }
-  raiseResize();
+  // The state changes when the window system reports it: one that ignores
+  // the request leaves the window as it is, and its rules in force.
+  ForeignCall call;
+  peer_->minimize();
 }
 
 std::uint32_t Form::hWnd() const {
@@ -255,7 +254,8 @@ void Form::systemResized(int widthPx, int heightPx) {
   } else if (refusals_ && refusals_->granted != size) {
     refusals_.reset();
   }
-  if (size == PixelSize{widthPx_, heightPx_}) return;
+  const bool restored = std::exchange(awaitingRestoredSize_, false);
+  if (size == PixelSize{widthPx_, heightPx_} && !restored) return;
   widthPx_ = widthPx;
   heightPx_ = heightPx;
   raiseResize();
@@ -263,8 +263,11 @@ void Form::systemResized(int widthPx, int heightPx) {
 
 void Form::systemStateChanged(std::int16_t state) {
   if (state == state_) return;
+  // Back from maximized, the size we hold is still the maximized one; the
+  // rules must not run on it, or their request would undo the restore.
+  awaitingRestoredSize_ = state_ == kMaximized && state == kNormal;
   state_ = state;
-  raiseResize();
+  if (!awaitingRestoredSize_) raiseResize();
 }
 
 void Form::frameDragged(PixelRect outer) {

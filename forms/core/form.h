@@ -129,6 +129,8 @@ class Form {
   // The size the window system last reported, or was built with.
   PixelSize systemSize_;
   std::optional<Refusals> refusals_;
+  // Restored from maximized: Resize waits for the restored size.
+  bool awaitingRestoredSize_ = false;
 };
 
 }  // namespace forms

@@ -37,7 +37,10 @@ class HeadlessWindow : public WindowPeer {
     platform_.record(out.str());
   }
 
-  void minimize() override { platform_.record("minimize"); }
+  void minimize() override {
+    platform_.record("minimize");
+    if (platform_.grantsMinimize) platform_.form().systemStateChanged(kMinimized);
+  }
   void destroy() override { platform_.record("destroy"); }
 
   void controlChanged(const Control& control) override {

@@ -23,6 +23,8 @@ class HeadlessPlatform : public Platform {
   std::u16string appFolder = u"E:\\Pages";
   // What the window manager grants for a requested outer size.
   std::function<PixelSize(PixelSize)> grant = [](PixelSize asked) { return asked; };
+  // Whether there is a window manager to iconify the window when asked.
+  bool grantsMinimize = true;
   // A call whose log entry starts with this text fails with the run-time error.
   std::string failingCall;
 
