@@ -56,6 +56,11 @@ GtkWindowPeer::GtkWindowPeer(Form& form)
   const PixelRect outer = form.outerRect();
   gtk_window_set_default_size(window, outer.width, outer.height);
   gtk_window_move(window, outer.x, outer.y);
+  lastRequest_ = {outer.width, outer.height};
+  // Given as the user's, a window manager keeps place and size even where
+  // the window reaches past the screen.
+  GdkGeometry unused{};
+  gtk_window_set_geometry_hints(window, nullptr, &unused, static_cast<GdkWindowHints>(GDK_HINT_USER_POS | GDK_HINT_USER_SIZE));
   setIcon();
 
   // The first hosted control in the tab order has the keyboard when the
@@ -99,7 +104,17 @@ void GtkWindowPeer::setIcon() {
 
 void GtkWindowPeer::show() { gtk_widget_show(window_); }
 
-void GtkWindowPeer::resize(int widthPx, int heightPx) { gtk_window_resize(GTK_WINDOW(window_), widthPx, heightPx); }
+void GtkWindowPeer::resize(int widthPx, int heightPx) {
+  const PixelSize size{widthPx, heightPx};
+  // GTK sends nothing for the size it asked last, whatever size the window
+  // has been given since; the window system must hear the request.
+  if (size == lastRequest_) {
+    gdk_window_resize(gtk_widget_get_window(window_), widthPx, heightPx);
+  } else {
+    gtk_window_resize(GTK_WINDOW(window_), widthPx, heightPx);
+  }
+  lastRequest_ = size;
+}
 
 void GtkWindowPeer::moveTo(Twips left, Twips top) {
   gtk_window_move(GTK_WINDOW(window_), pixelsFromTwips(left), pixelsFromTwips(top));

@@ -50,6 +50,7 @@ class GtkWindowPeer : public WindowPeer {
   GtkWidget* window_;
   GtkWidget* surface_;
   std::optional<FrameDrag> frameDrag_;
+  PixelSize lastRequest_;
   bool destroyed_ = false;
 };
 

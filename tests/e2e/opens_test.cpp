@@ -95,6 +95,26 @@ TEST_F(Opens, ResizesByTheBottomEdgeOfItsFrame) {
   EXPECT_EQ(mevo.geometry().width, 935);
 }
 
+// Centred on a screen smaller than itself, it reaches equally far past each
+// edge, with or without a window manager to keep it on the screen.
+class OpensOnASmallScreen : public ::testing::TestWithParam<bool> {};
+
+TEST_P(OpensOnASmallScreen, AtItsCentredPlaceAndItsStartSize) {
+  Display display{{.width = 800, .height = 600, .windowManager = GetParam()}};
+  Installation installation{"mevo", fixtureContent()};
+  Mevo mevo{display, installation};
+  auto placed = [&] {
+    const Geometry g = mevo.geometry();
+    return g.x == -68 && g.y == -46 && g.width == 935 && g.height == 692;
+  };
+  const bool held = waitUntil(placed, 10s);
+  const Geometry g = mevo.geometry();
+  EXPECT_TRUE(held) << g.width << "x" << g.height << " at " << g.x << "," << g.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, OpensOnASmallScreen, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Openbox" : "NoWindowManager"; });
+
 TEST(OpensWithout, ContentFolderShowsTheWindowAndNoDialog) {
   Display display;
   Installation installation{"mevo", {}};

@@ -58,6 +58,16 @@ TEST_F(Resize, AWidthGivenByTheWindowManagerSpringsBack) {
   EXPECT_TRUE(sized(kFixedWidth, 600)) << "it did not stay";
 }
 
+// The rules ask for the size the window had before: a request the toolkit
+// may take for one already made.
+TEST_F(Resize, AWidthAloneGivenByTheWindowManagerSpringsBack) {
+  display.run("xdotool windowsize " + mevo.window() + " 800 692");
+  EXPECT_TRUE(waitUntil([&] { return sized(kFixedWidth, 692); }))
+      << mevo.geometry().width << "x" << mevo.geometry().height;
+  pause(500ms);
+  EXPECT_TRUE(sized(kFixedWidth, 692)) << "it did not stay";
+}
+
 TEST_F(Resize, ADragOfTheBottomEdgeStopsAtTheMinimumHeight) {
   const Geometry g = mevo.geometry();
   dragBottomEdgeTo(g.y + 100);

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "harness.h"
+
+namespace e2e {
+
+bool operator==(const Geometry& a, const Geometry& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+std::ostream& operator<<(std::ostream& out, const Geometry& g) {
+  return out << g.width << "x" << g.height << " at " << g.x << "," << g.y;
+}
+
+}  // namespace e2e
+
+namespace {
+
+using namespace e2e;
+
+constexpr int kFixedWidth = 935;
+constexpr int kStartHeight = 692;
+constexpr int kMinimizeX = 860;  // client pixels of the minimize hotspot
+constexpr int kHotspotY = 20;
+
+class WindowState : public ::testing::Test {
+ protected:
+  explicit WindowState(Display::Options screen) : display(screen) {}
+
+  void TearDown() override {
+    if (HasFailure()) {
+      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+      display.screenshot().save(artefactFolder() / ("window-state-" + std::string(test->name()) + ".png"));
+    }
+  }
+
+  std::string window() { return mevo.window(); }
+
+  Display display;
+  Installation installation{"mevo", fixtureContent()};
+  Mevo mevo{display, installation};
+};
+
+class WithoutAWindowManager : public WindowState {
+ protected:
+  WithoutAWindowManager() : WindowState({.width = 1024, .height = 768, .windowManager = false}) {}
+};
+
+TEST_F(WithoutAWindowManager, AMinimizeNothingGrantsLeavesTheRulesAndTheFrameWorking) {
+  display.run("xdotool mousemove " + std::to_string(mevo.screenX(kMinimizeX)) + " " +
+              std::to_string(mevo.screenY(kHotspotY)) + " click 1");
+  pause(300ms);
+  ASSERT_NE(display.run("xwininfo -id " + window()).find("IsViewable"), std::string::npos);
+
+  display.run("xdotool windowsize " + window() + " 800 600");
+  EXPECT_TRUE(waitUntil([&] { return mevo.geometry().width == kFixedWidth && mevo.geometry().height == 600; }))
+      << "the width rule no longer applies: " << mevo.geometry();
+
+  const Geometry g = mevo.geometry();
+  const std::string x = std::to_string(g.x + 400);
+  display.run("xdotool mousemove " + x + " " + std::to_string(g.y + g.height - 2) + " mousedown 1");
+  pause(200ms);
+  display.run("xdotool mousemove " + x + " " + std::to_string(g.y + g.height - 52));
+  pause(200ms);
+  display.run("xdotool mousemove " + x + " " + std::to_string(g.y + g.height - 102) + " mouseup 1");
+  EXPECT_TRUE(waitUntil([&] { return mevo.geometry().height == g.height - 100; }))
+      << "the frame does not answer: " << mevo.geometry();
+}
+
+class UnderOpenbox : public WindowState {
+ protected:
+  UnderOpenbox() : WindowState({.width = 1024, .height = 768}) {}
+};
+
+TEST_F(UnderOpenbox, RestoredFromMaximizedComesBackToItsSizeAndPlace) {
+  const Geometry before = mevo.geometry();
+  ASSERT_EQ(before.width, kFixedWidth);
+  ASSERT_EQ(before.height, kStartHeight);
+
+  display.run("wmctrl -i -r " + window() + " -b add,maximized_vert,maximized_horz");
+  ASSERT_TRUE(waitUntil([&] { return mevo.geometry().height == display.height(); })) << mevo.geometry();
+  display.run("wmctrl -i -r " + window() + " -b remove,maximized_vert,maximized_horz");
+
+  EXPECT_TRUE(waitUntil([&] { return mevo.geometry() == before; })) << mevo.geometry();
+  pause(500ms);
+  EXPECT_EQ(mevo.geometry(), before) << "it did not stay";
+}
+
+}  // namespace
