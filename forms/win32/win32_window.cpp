@@ -258,10 +258,11 @@ void Win32WindowPeer::positionChanged() {
     form_.systemStateChanged(kMinimized);
     return;
   }
+  form_.systemStateChanged(IsZoomed(hwnd_) ? kMaximized : kNormal);
+  // Read after the state: the Resize it raises may have resized the window.
   RECT window;
   GetWindowRect(hwnd_, &window);
   form_.systemMoved(window.left, window.top);
-  form_.systemStateChanged(IsZoomed(hwnd_) ? kMaximized : kNormal);
   form_.systemResized(window.right - window.left, window.bottom - window.top);
 }
 

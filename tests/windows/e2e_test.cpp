@@ -297,6 +297,23 @@ TEST_F(RunningMevo, MinimizesOnAClickOfTheMinimizeHotspotAndComesBackAsItWas) {
   EXPECT_EQ(heightOf(after), 692);
 }
 
+TEST_F(RunningMevo, RestoredFromMaximizedComesBackAsItWasWithTheBrowserFollowing) {
+  const RECT before = mevo.outer();
+
+  ShowWindow(mevo.window(), SW_MAXIMIZE);
+  ASSERT_TRUE(waitUntil([&] { return IsZoomed(mevo.window()) != FALSE; }, 5s));
+  ShowWindow(mevo.window(), SW_RESTORE);
+  ASSERT_TRUE(waitUntil([&] { return IsZoomed(mevo.window()) == FALSE; }, 5s));
+
+  const RECT after = mevo.outer();
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_EQ(widthOf(after), 935);
+  EXPECT_EQ(heightOf(after), 692);
+  // 7122 twips: the browser view follows the height the window really has.
+  EXPECT_EQ(heightOf(clientPlace(browserOf(mevo.window()), mevo.window())), 475);
+}
+
 struct SizeCase {
   const char* name;
   int width, height;
