@@ -10,7 +10,7 @@ constexpr forms::OleColor kDesktopColour = 0x80000001;
 constexpr int kVerticalHatch = 3;
 
 // Windows-1252: 0xA9 is the copyright sign.
-constexpr const char* kNotice = "2026 \xA9 The 7th Orveland River Fair, hosted by the Orveland Rowing Guild.";
+constexpr const char* kNotice = "2026 \xA9 The 7th Orveland River Fair, set up by the Orveland rowing guild.";
 
 forms::ControlDesign placed(std::string_view name, forms::ControlKind kind, forms::Twips left, forms::Twips top,
                             forms::Twips width, forms::Twips height) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "harness.h"
 
 namespace {
@@ -87,6 +89,51 @@ TEST_F(Look, DrawsTheGlyphsWhereTheBannerStands) {
     SCOPED_TRACE(pixel.what);
     EXPECT_EQ(shot.at(mevo.screenX(kBannerLeft + pixel.x), mevo.screenY(kBannerTop + pixel.y)), rgb(pixel.colour));
   }
+}
+
+// The notice's box, in client pixels at the start height, and the client
+// area's right edge, which hides whatever lies past it.
+constexpr int kNoticeLeft = 569;
+constexpr int kNoticeTop = 660;
+constexpr int kNoticeHeight = 17;
+constexpr int kClientRight = 927;
+
+// Grey ink, also where the text's edges blend into the background.
+bool isInk(const Rgb& colour) { return colour.r < 0xE0 && colour.g < 0xE0 && colour.b < 0xE0; }
+
+TEST_F(Look, ShowsTheNoticeToItsLastGlyph) {
+  mevo.window();
+  const int left = mevo.screenX(0);
+  const int top = mevo.screenY(kNoticeTop);
+  auto inkAt = [&](const Screenshot& shot, int x, int y) { return isInk(shot.at(left + x, top + y)); };
+  auto columnHasInk = [&](const Screenshot& shot, int x) {
+    for (int y = 0; y < kNoticeHeight; ++y) {
+      if (inkAt(shot, x, y)) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(waitUntil([&] { return columnHasInk(display.screenshot(), kNoticeLeft); })) << "no notice drawn";
+  const Screenshot shot = display.screenshot();
+
+  int right = kClientRight - 1;
+  while (right > kNoticeLeft && !columnHasInk(shot, right)) --right;
+  EXPECT_LT(right, kClientRight - 1) << "the text runs on under the frame";
+
+  // The rows of the whole text, and those of its last glyph.
+  int textTop = kNoticeHeight, textBottom = -1, glyphTop = kNoticeHeight;
+  for (int x = kNoticeLeft; x <= right; ++x) {
+    for (int y = 0; y < kNoticeHeight; ++y) {
+      if (!inkAt(shot, x, y)) continue;
+      textTop = std::min(textTop, y);
+      textBottom = std::max(textBottom, y);
+    }
+  }
+  for (int x = right; x > kNoticeLeft && columnHasInk(shot, x); --x) {
+    for (int y = 0; y < kNoticeHeight; ++y) {
+      if (inkAt(shot, x, y)) glyphTop = std::min(glyphTop, y);
+    }
+  }
+  EXPECT_GT(glyphTop, (textTop + 2 * textBottom) / 3) << "the last glyph is not the full stop on the baseline";
 }
 
 TEST_F(Look, GivesTheWindowManagerBothIconSizes) {
