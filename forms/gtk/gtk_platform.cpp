@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "forms/core/runtime_error.h"
 #include "forms/core/text.h"
 #include "forms/gtk/gtk_window.h"
 #include "forms/posix/executable_folder.h"
@@ -55,7 +56,11 @@ int GtkPlatform::screenWidthPx() { return primaryMonitorGeometry().width; }
 
 int GtkPlatform::screenHeightPx() { return primaryMonitorGeometry().height; }
 
-std::u16string GtkPlatform::appPath() { return utf16FromUtf8(posix::executableFolder().string()); }
+std::u16string GtkPlatform::appPath() {
+  const std::filesystem::path folder = posix::executableFolder();
+  if (folder.empty()) throw RuntimeError("Cannot read the application's folder");
+  return textFromFileName(folder.native());
+}
 
 void GtkPlatform::runLoop() { g_main_loop_run(loop_); }
 
