@@ -11,23 +11,25 @@ constexpr int kHotspotY = 18;
 
 class WebProcess : public PageView {
  protected:
-  // The program's child that runs the page.
-  pid_t webProcess() const {
+  // The program's child of that name (as the kernel shortens it), or -1.
+  pid_t child(const std::string& name) const {
     for (pid_t pid : processesOfTheRun()) {
       std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
-      std::string name;
-      std::getline(comm, name);
-      if (name.starts_with("WebKitWebProces")) return pid;
+      std::string found;
+      std::getline(comm, found);
+      if (found == name) return pid;
     }
     return -1;
   }
 };
 
-TEST_F(WebProcess, KilledTheViewStillFollowsALink) {
-  const pid_t killed = webProcess();
-  ASSERT_GT(killed, 0) << "no web process";
+class Killed : public WebProcess, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(Killed, TheViewStillFollowsALink) {
+  const pid_t killed = child(GetParam());
+  ASSERT_GT(killed, 0) << "no such process";
   kill(killed, SIGKILL);
-  ASSERT_TRUE(waitUntil([&] { return webProcess() > 0 && webProcess() != killed; })) << "no new web process";
+  ASSERT_TRUE(waitUntil([&] { return child(GetParam()) != killed; })) << "the killed process stays";
 
   // Until the page is loaded again a click may fall on the dead frame.
   EXPECT_TRUE(waitUntil([&] {
@@ -35,6 +37,9 @@ TEST_F(WebProcess, KilledTheViewStillFollowsALink) {
     return waitUntil([&] { return pageShows(kPageLinkedColour); }, 1s);
   })) << "the link was not followed";
 }
+
+INSTANTIATE_TEST_SUITE_P(Processes, Killed, ::testing::Values("WebKitWebProces", "WebKitNetworkPr"),
+                         [](const auto& info) { return info.index == 0 ? "Web" : "Network"; });
 
 TEST_F(WebProcess, BusyInAScriptEndsWithTheProgram) {
   click(Spot::Busy);
