@@ -5,8 +5,8 @@
 #include "forms/gtk/gtk_platform.h"
 #include "window/mevo_form.h"
 
-int main(int argc, char** argv) {
-  auto platform = forms::gtk::GtkPlatform::open(argc, argv);
+int main() {
+  auto platform = forms::gtk::GtkPlatform::open();
   if (!platform) {
     std::fprintf(stderr, "mevo: cannot open a display; Mevo needs a graphical desktop (X11 or XWayland)\n");
     return 1;

@@ -13,10 +13,7 @@ bool isUnreserved(unsigned char c) {
 }  // namespace
 
 std::string fileUriFromPath(const std::u16string& path, const std::string& currentFolder) {
-  std::string file = forms::utf8FromUtf16(path);
-  for (char& c : file) {
-    if (c == '\\') c = '/';
-  }
+  std::string file = forms::fileNameFromText(path);
   if (!file.starts_with('/')) file = currentFolder + "/" + file;
 
   static constexpr char kHex[] = "0123456789ABCDEF";

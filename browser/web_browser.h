@@ -22,6 +22,8 @@ class WebBrowser : public forms::gtk::GtkComponent {
   void navigate2(std::span<const forms::Variant> args);
 
   GtkWidget* view_;
+  // When the view last reloaded its page after its web process died; 0 if never.
+  gint64 lastCrashReload_ = 0;
 };
 
 std::unique_ptr<forms::gtk::GtkComponent> createWebBrowser();

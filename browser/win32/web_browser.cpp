@@ -74,6 +74,13 @@ std::unique_ptr<WebBrowser> WebBrowser::create() {
 }
 
 WebBrowser::WebBrowser(IOleObject* object) : object_(object) {
+  DWORD status = 0;
+  if (SUCCEEDED(object_->GetMiscStatus(DVASPECT_CONTENT, &status)))
+    setsClientSiteFirst_ = (status & OLEMISC_SETCLIENTSITEFIRST) != 0;
+  if (!setsClientSiteFirst_) initNew();
+}
+
+void WebBrowser::initNew() {
   // A new control, with no stored state of its own to load.
   IPersistStreamInit* persist = nullptr;
   if (SUCCEEDED(object_->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&persist)))) {
@@ -92,6 +99,7 @@ void WebBrowser::open(HWND parent, forms::PixelRect rect) {
   place_ = rectFrom(rect);
   container_ = std::make_unique<OleContainer>(parent, place_);
   object_->SetClientSite(container_.get());
+  if (setsClientSiteFirst_) initNew();
   activate(OLEIVERB_INPLACEACTIVATE);
 }
 

@@ -16,6 +16,8 @@ class WebBrowser : public forms::win32::Win32Component {
  public:
   // Null when the system has no such control.
   static std::unique_ptr<WebBrowser> create();
+  // Hosts a control made elsewhere; takes over the reference.
+  explicit WebBrowser(IOleObject* object);
   ~WebBrowser() override;
 
   forms::Variant invoke(forms::DispatchId id, std::span<const forms::Variant> args) override;
@@ -29,13 +31,15 @@ class WebBrowser : public forms::win32::Win32Component {
   HWND window() const;
 
  private:
-  explicit WebBrowser(IOleObject* object);
   void activate(LONG verb);
+  void initNew();
 
   IOleObject* object_;
   std::unique_ptr<OleContainer> container_;
   HWND parent_ = nullptr;
   RECT place_{};
+  // Such a control is initialised only once it has its client site.
+  bool setsClientSiteFirst_ = false;
 };
 
 // The component factory of the run time.

@@ -43,33 +43,68 @@ void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+constexpr char16_t kEscapedByte = 0xDC00;
+
+bool isEscapedByte(char16_t c) {
+  return c == kEscapedByte + '\\' || (c >= kEscapedByte + 0x80 && c <= kEscapedByte + 0xFF);
+}
+
+// The length of the well-formed UTF-8 character at the start of `bytes`, or 0.
+int wellFormedLength(std::string_view bytes, char32_t& cp) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  if (length == 0 || static_cast<std::size_t>(length) > bytes.size()) return 0;
+  cp = length == 1 ? lead : lead & (0x7F >> length);
+  for (int k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(bytes[k]);
+    if ((next >> 6) != 0x2) return 0;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kLeast[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return 0;
+  return length;
+}
+
 }  // namespace
 
-std::u16string utf16FromUtf8(std::string_view utf8) {
+std::u16string textFromFileName(std::string_view name) {
   std::u16string out;
-  out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > utf8.size()) {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    bool valid = true;
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      valid = valid && (next >> 6) == 0x2;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    if (!valid) {
-      out.push_back(kReplacement);
+  out.reserve(name.size());
+  for (std::size_t i = 0; i < name.size();) {
+    char32_t cp = 0;
+    const int length = wellFormedLength(name.substr(i), cp);
+    if (length == 0 || cp == '\\') {
+      out.push_back(static_cast<char16_t>(kEscapedByte + static_cast<unsigned char>(name[i])));
       ++i;
       continue;
     }
     appendCodePoint(out, cp);
     i += length;
+  }
+  return out;
+}
+
+std::string fileNameFromText(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != u'\\' && !isEscapedByte(text[i])) continue;
+    out += utf8FromUtf16(text.substr(start, i - start));
+    if (i < text.size()) out.push_back(text[i] == u'\\' ? '/' : static_cast<char>(text[i] - kEscapedByte));
+    start = i + 1;
+  }
+  return out;
+}
+
+std::u16string utf16FromUtf8(std::string_view utf8) {
+  std::u16string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t cp = 0;
+    const int length = wellFormedLength(utf8.substr(i), cp);
+    appendCodePoint(out, length == 0 ? kReplacement : cp);
+    i += length == 0 ? 1 : length;
   }
   return out;
 }

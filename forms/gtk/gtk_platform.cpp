@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "forms/core/runtime_error.h"
 #include "forms/core/text.h"
 #include "forms/gtk/gtk_window.h"
 #include "forms/posix/executable_folder.h"
@@ -23,11 +24,14 @@ GdkRectangle primaryMonitorGeometry() {
 
 }  // namespace
 
-std::unique_ptr<GtkPlatform> GtkPlatform::open(int& argc, char**& argv) {
+std::unique_ptr<GtkPlatform> GtkPlatform::open() {
   // The window places itself on the screen, which only X11 allows; on a
   // Wayland session this is XWayland.
   gdk_set_allowed_backends("x11");
-  if (!gtk_init_check(&argc, &argv)) return nullptr;
+  // The program takes nothing from its command line, GTK's own options
+  // neither; the window's class stays the program's.
+  g_set_prgname("mevo");
+  if (!gtk_init_check(nullptr, nullptr)) return nullptr;
   // Debian's fonts-wine has a free Tahoma, the notice's font, but keeps it
   // outside fontconfig's folders; without it the nearest sans-serif stands in.
   FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>("/usr/share/wine/fonts"));
@@ -52,7 +56,11 @@ int GtkPlatform::screenWidthPx() { return primaryMonitorGeometry().width; }
 
 int GtkPlatform::screenHeightPx() { return primaryMonitorGeometry().height; }
 
-std::u16string GtkPlatform::appPath() { return utf16FromUtf8(posix::executableFolder().string()); }
+std::u16string GtkPlatform::appPath() {
+  const std::filesystem::path folder = posix::executableFolder();
+  if (folder.empty()) throw RuntimeError("Cannot read the application's folder");
+  return textFromFileName(folder.native());
+}
 
 void GtkPlatform::runLoop() { g_main_loop_run(loop_); }
 

@@ -16,7 +16,7 @@ using ComponentFactory = std::function<std::unique_ptr<GtkComponent>()>;
 class GtkPlatform : public Platform {
  public:
   // Null when no display can be opened.
-  static std::unique_ptr<GtkPlatform> open(int& argc, char**& argv);
+  static std::unique_ptr<GtkPlatform> open();
 
   void addComponentClass(std::string className, ComponentFactory factory);
 

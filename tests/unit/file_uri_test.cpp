@@ -28,6 +28,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "file:///home/u/%E6%BC%A2%E5%AD%97/MEVODATA/index.html"},
         UriCase{u"/tmp/x;y=z&w\\MEVODATA\\index.html", "file:///tmp/x%3By%3Dz%26w/MEVODATA/index.html"},
         UriCase{u"\\MEVODATA\\index.html", "file:///MEVODATA/index.html"},
-        UriCase{u"E:\\MEVODATA\\index.html", "file:///srv/current/E%3A/MEVODATA/index.html"}));
+        UriCase{u"E:\\MEVODATA\\index.html", "file:///srv/current/E%3A/MEVODATA/index.html"},
+        UriCase{forms::textFromFileName("/home/u/a\\b") + u"\\MEVODATA\\index.html",
+                "file:///home/u/a%5Cb/MEVODATA/index.html"},
+        UriCase{forms::textFromFileName("/home/u/caf\xE9") + u"\\MEVODATA\\index.html",
+                "file:///home/u/caf%E9/MEVODATA/index.html"}));
 
 }  // namespace
