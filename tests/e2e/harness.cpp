@@ -180,10 +180,12 @@ Display::Display(Options options) : options_(options) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
   const std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) + "x24";
-  // Xvfb tells the display number it picked once it is ready.
+  // Xvfb tells the display number it picked once it is ready. A server that
+  // resets when its last client leaves drops whoever connects at that moment,
+  // so a polling xprop leaving as openbox comes loses openbox.
   server_ = std::make_unique<Process>(
       std::vector<std::string>{"sh", "-c", "exec Xvfb -displayfd " + std::to_string(pipeFds[1]) +
-                                               " -screen 0 " + screen + " -nolisten tcp -dpi 96 " +
+                                               " -screen 0 " + screen + " -nolisten tcp -noreset -dpi 96 " +
                                                std::to_string(pipeFds[1]) + ">&" + std::to_string(pipeFds[1])},
       std::map<std::string, std::string>{});
   close(pipeFds[1]);
@@ -199,11 +201,12 @@ Display::Display(Options options) : options_(options) {
         std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"},
                                   std::map<std::string, std::string>{{"DISPLAY", name_}});
     std::string lastSeen;
-    const bool managing = waitUntil([&] {
+    const auto managing = [&lastSeen] { return lastSeen.find("window id") != std::string::npos; };
+    waitUntil([&] {
       lastSeen = capture("DISPLAY=" + name_ + " xprop -root _NET_SUPPORTING_WM_CHECK 2>&1");
-      return lastSeen.find("window id") != std::string::npos;
+      return managing() || !windowManager_->running();
     });
-    if (!managing) throw std::runtime_error("openbox did not start; xprop: [" + trim(lastSeen) + "]" + describe());
+    if (!managing()) throw std::runtime_error("openbox did not start; xprop: [" + trim(lastSeen) + "]" + describe());
   }
 }
 
