@@ -112,10 +112,13 @@ Process::Process(const std::vector<std::string>& argv, const std::map<std::strin
   for (auto& s : args) argp.push_back(s.data());
   argp.push_back(nullptr);
 
-  stderrFile_ = makeTempFolder("mevo-stderr-") / "stderr";
+  const std::filesystem::path output = makeTempFolder("mevo-output-");
+  stdoutFile_ = output / "stdout";
+  stderrFile_ = output / "stderr";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  // GLib prints its messages on standard output, openbox's among them.
+  posix_spawn_file_actions_addopen(&actions, 1, stdoutFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, stderrFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
@@ -140,7 +143,10 @@ std::optional<int> Process::waitExit(std::chrono::milliseconds timeout) {
   waitUntil(
       [this] {
         int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+          status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+          signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        }
         return status_.has_value();
       },
       timeout);
@@ -158,14 +164,28 @@ void Process::stop() {
 
 std::string Process::stderrText() const { return readFile(stderrFile_); }
 
+std::string Process::describe() {
+  std::string state = "pid " + std::to_string(pid_) + ", ";
+  if (running()) {
+    state += "running";
+  } else if (signal_ != 0) {
+    state += "killed by signal " + std::to_string(signal_);
+  } else {
+    state += "exited with status " + std::to_string(*status_);
+  }
+  return state + "; stdout: [" + trim(readFile(stdoutFile_)) + "]; stderr: [" + trim(stderrText()) + "]";
+}
+
 Display::Display(Options options) : options_(options) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
   const std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) + "x24";
-  // Xvfb tells the display number it picked once it is ready.
+  // Xvfb tells the display number it picked once it is ready. A server that
+  // resets when its last client leaves drops whoever connects at that moment,
+  // so a polling xprop leaving as openbox comes loses openbox.
   server_ = std::make_unique<Process>(
       std::vector<std::string>{"sh", "-c", "exec Xvfb -displayfd " + std::to_string(pipeFds[1]) +
-                                               " -screen 0 " + screen + " -nolisten tcp -dpi 96 " +
+                                               " -screen 0 " + screen + " -nolisten tcp -noreset -dpi 96 " +
                                                std::to_string(pipeFds[1]) + ">&" + std::to_string(pipeFds[1])},
       std::map<std::string, std::string>{});
   close(pipeFds[1]);
@@ -173,18 +193,30 @@ Display::Display(Options options) : options_(options) {
   char c;
   while (read(pipeFds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
   close(pipeFds[0]);
-  if (number.empty()) throw std::runtime_error("Xvfb did not start: " + server_->stderrText());
+  if (number.empty()) throw std::runtime_error("Xvfb did not start: " + server_->describe());
   name_ = ":" + number;
 
   if (options.windowManager) {
     windowManager_ =
         std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"},
                                   std::map<std::string, std::string>{{"DISPLAY", name_}});
-    const bool managing = waitUntil([this] {
-      return run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+    std::string lastSeen;
+    const auto managing = [&lastSeen] { return lastSeen.find("window id") != std::string::npos; };
+    waitUntil([&] {
+      lastSeen = capture("DISPLAY=" + name_ + " xprop -root _NET_SUPPORTING_WM_CHECK 2>&1");
+      return managing() || !windowManager_->running();
     });
-    if (!managing) throw std::runtime_error("openbox did not start: " + windowManager_->stderrText());
+    if (!managing()) throw std::runtime_error("openbox did not start; xprop: [" + trim(lastSeen) + "]" + describe());
   }
+}
+
+std::string Display::describe() const {
+  const std::string number = name_.empty() ? "" : name_.substr(1);
+  const std::filesystem::path socket = "/tmp/.X11-unix/X" + number;
+  std::string text = "\n  Xvfb " + name_ + ": " + server_->describe();
+  text += "\n  " + socket.string() + (std::filesystem::exists(socket) ? " present" : " missing");
+  if (windowManager_) text += "\n  openbox: " + windowManager_->describe();
+  return text;
 }
 
 Display::~Display() {
@@ -240,7 +272,7 @@ std::string Mevo::window() {
       window_ = found.substr(0, found.find('\n'));
       return !window_.empty() || !process_.running();
     });
-    if (window_.empty()) throw std::runtime_error("no window; stderr: " + process_.stderrText());
+    if (window_.empty()) throw std::runtime_error("no window; mevo: " + process_.describe() + display_.describe());
   }
   return window_;
 }

@@ -62,10 +62,15 @@ class Process {
   std::optional<int> waitExit(std::chrono::milliseconds timeout);
   void stop();
   std::string stderrText() const;
+  // What a failure message needs: its pid, whether it still runs or how it
+  // ended, and what it printed.
+  std::string describe();
 
  private:
   pid_t pid_ = -1;
   std::optional<int> status_;
+  int signal_ = 0;
+  std::filesystem::path stdoutFile_;
   std::filesystem::path stderrFile_;
 };
 
@@ -87,6 +92,8 @@ class Display {
   // Runs a shell command against this display; returns its standard output.
   std::string run(const std::string& command) const;
   Screenshot screenshot() const;
+  // The state of the server and window manager, for a failure message.
+  std::string describe() const;
 
  private:
   Options options_;

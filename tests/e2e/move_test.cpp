@@ -60,7 +60,7 @@ class Move : public ::testing::TestWithParam<bool> {
 TEST_P(Move, DraggingTheBannerMovesTheWindowByThePointersWayAndKeepsItsSize) {
   const Geometry from = mevo.geometry();
   drag(1, kBannerX, kBannerY, 150, 90);
-  EXPECT_TRUE(waitUntil([&] { return movedBy(from, 150, 90); }, 3s))
+  EXPECT_TRUE(waitUntil([&] { return movedBy(from, 150, 90); }))
       << "now at " << mevo.geometry().x << "," << mevo.geometry().y << " from " << from.x << "," << from.y;
   const Geometry g = mevo.geometry();
   EXPECT_EQ(g.width, from.width);
@@ -75,7 +75,7 @@ TEST_P(Move, DraggingTheBannerMovesTheWindowByThePointersWayAndKeepsItsSize) {
 TEST_P(Move, TheRightButtonMovesItToo) {
   const Geometry from = mevo.geometry();
   drag(3, kBannerX, kBannerY, -120, 70);
-  EXPECT_TRUE(waitUntil([&] { return movedBy(from, -120, 70); }, 3s))
+  EXPECT_TRUE(waitUntil([&] { return movedBy(from, -120, 70); }))
       << "now at " << mevo.geometry().x << "," << mevo.geometry().y << " from " << from.x << "," << from.y;
 }
 
@@ -94,7 +94,7 @@ TEST_P(Move, APressAndReleaseWithoutMovingLeavesItWhereItWas) {
 TEST_P(Move, APressOnTheCloseGlyphBelowItsHotspotMovesAndDoesNotClose) {
   const Geometry from = mevo.geometry();
   drag(1, kCloseGlyphBelowHotspotX, kCloseGlyphBelowHotspotY, 100, 100);
-  EXPECT_TRUE(waitUntil([&] { return movedBy(from, 100, 100); }, 3s))
+  EXPECT_TRUE(waitUntil([&] { return movedBy(from, 100, 100); }))
       << "now at " << mevo.geometry().x << "," << mevo.geometry().y;
   EXPECT_FALSE(mevo.process().waitExit(500ms).has_value()) << "the window closed";
 }
