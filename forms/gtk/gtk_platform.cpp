@@ -27,6 +27,9 @@ std::unique_ptr<GtkPlatform> GtkPlatform::open(int& argc, char**& argv) {
   // The window places itself on the screen, which only X11 allows; on a
   // Wayland session this is XWayland.
   gdk_set_allowed_backends("x11");
+  // Nothing is drawn with GL, and GDK's probe of it while opening the display
+  // loads a GL driver; the user's own choice stands.
+  g_setenv("GDK_GL", "disable", FALSE);
   if (!gtk_init_check(&argc, &argv)) return nullptr;
   // Debian's fonts-wine has a free Tahoma, the notice's font, but keeps it
   // outside fontconfig's folders; without it the nearest sans-serif stands in.

@@ -43,4 +43,28 @@ TEST(RuntimeError, ShowsItsMessageAndEndsTheProgramWithAFailure) {
   EXPECT_NE(*status, 0);
 }
 
+// The web view's module is loaded once the window is up: without it, the
+// window is drawn, then the run-time error names what is missing.
+TEST(RuntimeError, WithoutTheWebViewModuleEndsTheProgramWithAFailure) {
+  Display display;
+  Installation installation{"mevo", fixtureContent()};
+  std::filesystem::remove(installation.folder() / "libmevo_webkit.so");
+  Mevo mevo{display, installation};
+  mevo.window();
+
+  std::vector<std::string> windows;
+  ASSERT_TRUE(waitUntil([&] {
+    windows = windowsOf(display, mevo.process().pid());
+    return windows.size() == 2;
+  })) << "no dialog";
+  EXPECT_NE(mevo.process().stderrText().find("run-time error"), std::string::npos) << mevo.process().stderrText();
+  EXPECT_NE(mevo.process().stderrText().find("libmevo_webkit.so"), std::string::npos) << mevo.process().stderrText();
+
+  const std::string dialog = windows[0] == mevo.window() ? windows[1] : windows[0];
+  display.run("xdotool windowactivate --sync " + dialog + " key Return");
+  const auto status = mevo.process().waitExit(10s);
+  ASSERT_TRUE(status.has_value()) << "still running after the message";
+  EXPECT_NE(*status, 0);
+}
+
 }  // namespace
