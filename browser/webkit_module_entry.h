@@ -5,7 +5,7 @@
 namespace browser {
 
 // The module's one entry point, looked up by name.
-inline constexpr const char* kWebKitModule = "mevo_webkit";
+inline constexpr const char* kWebKitModule = "libmevo_webkit.so";
 inline constexpr const char* kCreateWebBrowserEntry = "mevo_create_web_browser";
 using CreateWebBrowserEntry = forms::gtk::GtkComponent*();
 
