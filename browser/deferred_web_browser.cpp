@@ -30,15 +30,9 @@ forms::Variant DeferredWebBrowser::invoke(forms::DispatchId id, std::span<const 
   return forms::Variant{0.0f};
 }
 
-gboolean DeferredWebBrowser::onDraw(GtkWidget* widget, cairo_t*, gpointer self) {
+gboolean DeferredWebBrowser::onDraw(GtkWidget*, cairo_t*, gpointer self) {
   auto* browser = static_cast<DeferredWebBrowser*>(self);
-  // Drawn before the window system has mapped the window, the frame is not
-  // on the screen yet; the map brings another.
-  GdkWindow* toplevel = gtk_widget_get_window(gtk_widget_get_toplevel(widget));
-  if (browser->viewAsked_ || toplevel == nullptr ||
-      (gdk_window_get_state(toplevel) & GDK_WINDOW_STATE_WITHDRAWN)) {
-    return FALSE;
-  }
+  if (browser->viewAsked_) return FALSE;
   // Once this frame has reached the X server and nothing more urgent waits.
   browser->viewAsked_ = true;
   browser->pendingSource_ = g_idle_add_full(G_PRIORITY_LOW, makeView, self, nullptr);
