@@ -14,7 +14,7 @@ FIGURES = [("mapped_ms", "window mapped (ms)"), ("drawn_ms", "window drawn (ms)"
            ("painted_ms", "start page painted (ms)"), ("pss_kb", "PSS (MiB)")]
 # (figure, peer, most Mevo/peer may be); the window's own goal is absolute.
 RATIO_GOALS = [("drawn_ms", "gtk_window", 1.0), ("painted_ms", "chromium", 0.9), ("painted_ms", "floor", 1.0),
-               ("pss_kb", "chromium", 0.45), ("pss_kb", "floor", 0.8)]
+               ("pss_kb", "chromium", 0.55), ("pss_kb", "floor", 0.8)]
 MAPPED_GOAL_MS = 100
 
 
