@@ -1,5 +1,6 @@
 #include "browser/deferred_web_browser.h"
 
+#include "browser/navigate2.h"
 #include "forms/core/runtime_error.h"
 
 namespace browser {
@@ -24,6 +25,8 @@ DeferredWebBrowser::~DeferredWebBrowser() {
 
 forms::Variant DeferredWebBrowser::invoke(forms::DispatchId id, std::span<const forms::Variant> args) {
   if (view_) return view_->invoke(id, args);
+  // A call the view would refuse fails now, in the handler that makes it.
+  navigate2Path(id, args);
   waiting_.push_back({id, {args.begin(), args.end()}});
   // The browser's members that are called before it is shown return nothing
   // the caller uses.

@@ -3,12 +3,11 @@
 #include <filesystem>
 
 #include "browser/file_uri.h"
+#include "browser/navigate2.h"
 #include "forms/core/runtime_error.h"
 
 namespace browser {
 namespace {
-
-constexpr forms::DispatchId kNavigate2 = 500;
 
 // A page that kills its process again this soon after it was reloaded is
 // left on WebKit's own error page.
@@ -94,16 +93,9 @@ WebBrowser::~WebBrowser() {
 }
 
 forms::Variant WebBrowser::invoke(forms::DispatchId id, std::span<const forms::Variant> args) {
-  if (id != kNavigate2) throw forms::RuntimeError("Object doesn't support this property or method");
-  navigate2(args);
+  const std::u16string& path = navigate2Path(id, args);
+  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view_), fileUriFromPath(path, currentFolder()).c_str());
   return forms::Variant{0.0f};
-}
-
-void WebBrowser::navigate2(std::span<const forms::Variant> args) {
-  if (args.size() != 1) throw forms::RuntimeError("Wrong number of arguments");
-  const auto* path = std::get_if<std::u16string>(&args[0]);
-  if (path == nullptr) throw forms::RuntimeError("Type mismatch");
-  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view_), fileUriFromPath(*path, currentFolder()).c_str());
 }
 
 std::unique_ptr<forms::gtk::GtkComponent> createWebBrowser() { return std::make_unique<WebBrowser>(); }

@@ -19,8 +19,6 @@ class WebBrowser : public forms::gtk::GtkComponent {
   GtkWidget* widget() override { return view_; }
 
  private:
-  void navigate2(std::span<const forms::Variant> args);
-
   GtkWidget* view_;
   // When the view last reloaded its page after its web process died; 0 if never.
   gint64 lastCrashReload_ = 0;

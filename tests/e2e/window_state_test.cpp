@@ -78,6 +78,11 @@ TEST_F(UnderOpenbox, RestoredFromMaximizedComesBackToItsSizeAndPlace) {
   const Geometry before = mevo.geometry();
   ASSERT_EQ(before.width, kFixedWidth);
   ASSERT_EQ(before.height, kStartHeight);
+  // Maximized as a person would, once the program has started: a maximize
+  // that comes while it is still busy starting is not the case here.
+  ASSERT_TRUE(waitUntil([&] {
+    return display.screenshot().at(mevo.screenX(300), mevo.screenY(300)) == rgb(kStartColour);
+  })) << "the start page was not painted";
 
   display.run("wmctrl -i -r " + window() + " -b add,maximized_vert,maximized_horz");
   ASSERT_TRUE(waitUntil([&] { return mevo.geometry().height == display.height(); })) << mevo.geometry();
