@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -298,6 +299,14 @@ std::filesystem::path artefactFolder() {
   const std::filesystem::path folder = std::filesystem::path(MEVO_TEST_ARTEFACTS);
   std::filesystem::create_directories(folder);
   return folder;
+}
+
+void WindowTest::TearDown() {
+  if (!HasFailure()) return;
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(test->test_suite_name()) + "." + test->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  display.screenshot().save(artefactFolder() / (name + ".png"));
 }
 
 }  // namespace e2e

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -156,5 +157,15 @@ inline constexpr std::uint32_t kKeyedColour = 0x3412AB;
 
 // Where screenshots of failing tests go, for a person to look at.
 std::filesystem::path artefactFolder();
+
+// A window test: a display of its own, and a screenshot of it in
+// artefactFolder() when the test has failed.
+class WindowTest : public ::testing::Test {
+ protected:
+  explicit WindowTest(Display::Options options = {}) : display(options) {}
+  void TearDown() override;
+
+  Display display;
+};
 
 }  // namespace e2e

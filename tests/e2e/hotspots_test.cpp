@@ -17,14 +17,9 @@ constexpr int kPageY = 300;
 
 std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
-class Hotspots : public ::testing::Test {
+class Hotspots : public WindowTest {
  protected:
-  void TearDown() override {
-    if (HasFailure() && mevo.process().running()) {
-      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-      display.screenshot().save(artefactFolder() / ("hotspots_" + std::string(test->name()) + ".png"));
-    }
-  }
+  Hotspots() : WindowTest({.width = 1600, .height = 1200}) {}
 
   void click(int clientX, int clientY) {
     display.run("xdotool mousemove " + at(mevo.screenX(clientX), mevo.screenY(clientY)) + " click 1");
@@ -36,7 +31,6 @@ class Hotspots : public ::testing::Test {
 
   std::string wmState() { return display.run("xprop -id " + mevo.window() + " WM_STATE"); }
 
-  Display display{{.width = 1600, .height = 1200}};
   Installation installation{"mevo", fixtureContent()};
   Mevo mevo{display, installation};
 };

@@ -37,16 +37,9 @@ constexpr GlyphPixel kGlyphPixels[] = {
     {"close outline", 904, 20, 0x6195A0},
 };
 
-class Look : public ::testing::Test {
+class Look : public WindowTest {
  protected:
-  void TearDown() override {
-    if (HasFailure()) {
-      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-      display.screenshot().save(artefactFolder() / (std::string("look-") + test->name() + ".png"));
-    }
-  }
-
-  Display display{{.width = 1280, .height = 1024}};
+  Look() : WindowTest({.width = 1280, .height = 1024}) {}
   Installation installation{"mevo", fixtureContent()};
   Mevo mevo{display, installation};
 };

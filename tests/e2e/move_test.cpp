@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "harness.h"
 
@@ -18,16 +17,9 @@ constexpr int kCloseGlyphBelowHotspotY = 40;
 std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
 // With a window manager that moves the window, and without one.
-class Move : public ::testing::TestWithParam<bool> {
+class Move : public WindowTest, public ::testing::WithParamInterface<bool> {
  protected:
-  void TearDown() override {
-    if (HasFailure()) {
-      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-      std::string name = std::string(test->name());
-      std::replace(name.begin(), name.end(), '/', '_');
-      display.screenshot().save(artefactFolder() / ("move_" + name + ".png"));
-    }
-  }
+  Move() : WindowTest({.width = 1600, .height = 1200, .windowManager = GetParam()}) {}
 
   // Presses a button at a client point, moves the pointer by (dx, dy) in
   // steps, and releases it there.
@@ -52,7 +44,6 @@ class Move : public ::testing::TestWithParam<bool> {
     return g.x == from.x + dx && g.y == from.y + dy;
   }
 
-  Display display{{.width = 1600, .height = 1200, .windowManager = GetParam()}};
   Installation installation{"mevo", fixtureContent()};
   Mevo mevo{display, installation};
 };

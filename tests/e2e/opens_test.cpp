@@ -22,20 +22,12 @@ forms::Picture committedBanner() {
   return forms::decodeBitmap(bytes);
 }
 
-class Opens : public ::testing::Test {
+class Opens : public WindowTest {
  protected:
   bool clientShows(int x, int y, std::uint32_t colour) {
     return display.screenshot().at(mevo.screenX(x), mevo.screenY(y)) == rgb(colour);
   }
 
-  void TearDown() override {
-    if (HasFailure()) {
-      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-      display.screenshot().save(artefactFolder() / (std::string(test->name()) + ".png"));
-    }
-  }
-
-  Display display;
   Installation installation{"mevo", fixtureContent()};
   Mevo mevo{display, installation};
 };

@@ -22,10 +22,10 @@ inline constexpr int kViewTop = 177;
 
 enum class Spot { BlankTarget, WindowOpen, Download, Fullscreen, Busy, FileLink, Picture, Link };
 
-class PageView : public ::testing::Test {
+class PageView : public WindowTest {
  protected:
   PageView()
-      : mevo_(display_, installation_,
+      : mevo_(display, installation_,
               {{"HOME", home_.string()}, {"XDG_CACHE_HOME", ""}, {"XDG_CONFIG_HOME", ""}, {"XDG_DATA_HOME", ""},
                {"XDG_STATE_HOME", ""}, {"XDG_RUNTIME_DIR", runtime_.string()}, {"MEVO_TEST_RUN", runtime_.string()}}) {}
 
@@ -34,7 +34,7 @@ class PageView : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (HasFailure()) display_.screenshot().save(artefactFolder() / (testName() + ".png"));
+    WindowTest::TearDown();
     std::filesystem::remove_all(home_);
     std::filesystem::remove_all(runtime_);
   }
@@ -53,7 +53,7 @@ class PageView : public ::testing::Test {
 
   // A point of the page below the spots.
   bool pageShows(std::uint32_t colour) {
-    return display_.screenshot().at(mevo_.screenX(kViewLeft + 400), mevo_.screenY(kViewTop + 300)) == rgb(colour);
+    return display.screenshot().at(mevo_.screenX(kViewLeft + 400), mevo_.screenY(kViewTop + 300)) == rgb(colour);
   }
 
   std::string pointerAt(Spot spot) {
@@ -62,7 +62,7 @@ class PageView : public ::testing::Test {
   }
 
   void click(Spot spot, int button = 1) {
-    display_.run("xdotool mousemove " + pointerAt(spot) + " click " + std::to_string(button));
+    display.run("xdotool mousemove " + pointerAt(spot) + " click " + std::to_string(button));
   }
 
   std::vector<std::string> filesInHome() const {
@@ -88,7 +88,6 @@ class PageView : public ::testing::Test {
     return found;
   }
 
-  Display display_;
   Installation installation_{"mevo", std::filesystem::path(MEVO_SOURCE_DIR) / "tests/e2e/fixtures-page"};
   std::filesystem::path home_ = freshFolder("home");
   std::filesystem::path runtime_ = freshFolder("runtime");

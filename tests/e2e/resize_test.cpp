@@ -19,16 +19,9 @@ constexpr int kNoticeLeft = 569;
 constexpr int kClientRight = 927;
 constexpr std::uint32_t kNoticeGrey = 0x808080;
 
-class Resize : public ::testing::Test {
+class Resize : public WindowTest {
  protected:
-  explicit Resize(Display::Options screen = {}) : display(screen) {}
-
-  void TearDown() override {
-    if (HasFailure()) {
-      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-      display.screenshot().save(artefactFolder() / (std::string(test->name()) + ".png"));
-    }
-  }
+  explicit Resize(Display::Options screen = {}) : WindowTest(screen) {}
 
   bool sized(int width, int height) {
     const Geometry g = mevo.geometry();
@@ -45,7 +38,6 @@ class Resize : public ::testing::Test {
     display.run("xdotool mousemove " + x + " " + std::to_string(screenY) + " mouseup 1");
   }
 
-  Display display;
   Installation installation{"mevo", fixtureContent()};
   Mevo mevo{display, installation};
 };

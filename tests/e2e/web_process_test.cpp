@@ -45,7 +45,7 @@ TEST_F(WebProcess, BusyInAScriptEndsWithTheProgram) {
   click(Spot::Busy);
   ASSERT_TRUE(waitUntil([&] { return pageShows(kScriptRanColour); })) << "the page's script did not run";
   pause(500ms);
-  display_.run("xdotool mousemove " + std::to_string(mevo_.screenX(kCloseX)) + " " +
+  display.run("xdotool mousemove " + std::to_string(mevo_.screenX(kCloseX)) + " " +
                std::to_string(mevo_.screenY(kHotspotY)) + " click 1");
   ASSERT_TRUE(mevo_.process().waitExit(10s).has_value()) << "the program did not end";
   pause(2s);

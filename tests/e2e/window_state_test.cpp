@@ -25,20 +25,12 @@ constexpr int kStartHeight = 692;
 constexpr int kMinimizeX = 860;  // client pixels of the minimize hotspot
 constexpr int kHotspotY = 20;
 
-class WindowState : public ::testing::Test {
+class WindowState : public WindowTest {
  protected:
-  explicit WindowState(Display::Options screen) : display(screen) {}
-
-  void TearDown() override {
-    if (HasFailure()) {
-      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-      display.screenshot().save(artefactFolder() / ("window-state-" + std::string(test->name()) + ".png"));
-    }
-  }
+  explicit WindowState(Display::Options screen) : WindowTest(screen) {}
 
   std::string window() { return mevo.window(); }
 
-  Display display;
   Installation installation{"mevo", fixtureContent()};
   Mevo mevo{display, installation};
 };

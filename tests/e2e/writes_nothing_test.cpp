@@ -20,17 +20,17 @@ struct MenuCase {
 class ContextMenu : public PageView, public ::testing::WithParamInterface<MenuCase> {};
 
 TEST_P(ContextMenu, HasNoItemThatSaves) {
-  const std::string windowsBefore = display_.run("xdotool search --onlyvisible --name ''");
+  const std::string windowsBefore = display.run("xdotool search --onlyvisible --name ''");
   click(GetParam().spot, 3);
-  ASSERT_TRUE(waitUntil([&] { return display_.run("xdotool search --onlyvisible --name ''") != windowsBefore; }))
+  ASSERT_TRUE(waitUntil([&] { return display.run("xdotool search --onlyvisible --name ''") != windowsBefore; }))
       << "no menu";
   pause(300ms);
   std::string keys;
   for (int i = 0; i < GetParam().downs; ++i) keys += " Down";
-  display_.run("xdotool key" + keys + " Return");
+  display.run("xdotool key" + keys + " Return");
   pause(2s);
   // Whatever a save item would have asked, this answers it.
-  display_.run("xdotool key Return");
+  display.run("xdotool key Return");
   pause(2s);
   EXPECT_TRUE(filesInHome().empty()) << "written: " << ::testing::PrintToString(filesInHome());
 }
