@@ -3,12 +3,11 @@
 #include <filesystem>
 
 #include "browser/file_uri.h"
+#include "browser/members.h"
 #include "forms/core/runtime_error.h"
 
 namespace browser {
 namespace {
-
-constexpr forms::DispatchId kNavigate2 = 500;
 
 // A page that kills its process again this soon after it was reloaded is
 // left on WebKit's own error page.
