@@ -1,6 +1,8 @@
 #include <cstdio>
+#include <cstdlib>
 
-#include "browser/web_browser.h"
+#include "browser/deferred_web_browser.h"
+#include "browser/webkit_module.h"
 #include "forms/core/run.h"
 #include "forms/gtk/gtk_platform.h"
 #include "window/mevo_form.h"
@@ -11,6 +13,11 @@ int main() {
     std::fprintf(stderr, "mevo: cannot open a display; Mevo needs a graphical desktop (X11 or XWayland)\n");
     return 1;
   }
-  platform->addComponentClass("SHDocVwCtl.WebBrowser", browser::createWebBrowser);
+  platform->addComponentClass("SHDocVwCtl.WebBrowser", [&platform] {
+    return std::make_unique<browser::DeferredWebBrowser>(browser::loadWebBrowser, [&platform](const std::string& error) {
+      platform->reportError(error);
+      std::exit(EXIT_FAILURE);
+    });
+  });
   return forms::run(*platform, mevo::mevoFormDesign());
 }

@@ -1,14 +1,17 @@
-// Starts one program, times it to its window mapped and to its start page
-// painted, sums the PSS of every process it started once the page has
-// settled, and stops them all. Prints one line:
-//   mapped_ms=.. painted_ms=.. pss_kb=.. processes=..
+// Starts one program, times it to its window mapped, to its window drawn
+// and to its start page painted, sums the PSS of every process it started
+// once the page has settled, and stops them all. Prints one line:
+//   mapped_ms=.. [drawn_ms=..] [painted_ms=..] pss_kb=.. processes=..
 //
-// usage: probe --colour RRGGBB --point X,Y [--place X,Y,W,H] [--settle-ms MS]
+// usage: probe [--colour RRGGBB --point X,Y] [--window-colour RRGGBB
+//              --window-point X,Y] [--place X,Y,W,H] [--settle-ms MS]
 //              [--timeout-ms MS] -- program args...
 //        probe --centre WxH     prints where a window of that size is centred
 //
-// --place moves and sizes the first window as soon as it maps, for programs
-// that cannot be told where to open.
+// --colour and --point are the start page's; --window-colour and
+// --window-point the window's own drawing, outside the page. --place moves
+// and sizes the first window as soon as it maps, for programs that cannot be
+// told where to open.
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -141,8 +144,8 @@ static int printCentre(const char* size) {
 }
 
 int main(int argc, char** argv) {
-  unsigned long colour = 0;
-  int pointX = -1, pointY = -1;
+  unsigned long colour = 0, windowColour = 0;
+  int pointX = -1, pointY = -1, windowX = -1, windowY = -1;
   int place[4];
   int placing = 0;
   int settleMs = 2000;
@@ -155,6 +158,10 @@ int main(int argc, char** argv) {
       colour = strtoul(value, NULL, 16);
     } else if (strcmp(argv[first], "--point") == 0) {
       if (sscanf(value, "%d,%d", &pointX, &pointY) != 2) die("--point takes X,Y");
+    } else if (strcmp(argv[first], "--window-colour") == 0) {
+      windowColour = strtoul(value, NULL, 16);
+    } else if (strcmp(argv[first], "--window-point") == 0) {
+      if (sscanf(value, "%d,%d", &windowX, &windowY) != 2) die("--window-point takes X,Y");
     } else if (strcmp(argv[first], "--place") == 0) {
       if (sscanf(value, "%d,%d,%d,%d", &place[0], &place[1], &place[2], &place[3]) != 4) die("--place takes X,Y,W,H");
       placing = 1;
@@ -167,14 +174,18 @@ int main(int argc, char** argv) {
     }
     ++first;
   }
-  if (first + 1 >= argc || pointX < 0) die("usage: probe --colour RRGGBB --point X,Y [...] -- program args...");
+  const int page = pointX >= 0, drawing = windowX >= 0;
+  if (first + 1 >= argc || !(page || drawing)) die("usage: probe --colour RRGGBB --point X,Y [...] -- program args...");
 
   Display* display = XOpenDisplay(NULL);
   if (display == NULL) die("cannot open the display");
   Window root = DefaultRootWindow(display);
   XSelectInput(display, root, SubstructureNotifyMask);
   XSync(display, False);
-  if (pixelAt(display, root, pointX, pointY) == colour) die("the screen shows the colour before the program starts");
+  if ((page && pixelAt(display, root, pointX, pointY) == colour) ||
+      (drawing && pixelAt(display, root, windowX, windowY) == windowColour)) {
+    die("the screen shows the colour before the program starts");
+  }
   prctl(PR_SET_CHILD_SUBREAPER, 1);
 
   const double start = nowMs();
@@ -185,9 +196,9 @@ int main(int argc, char** argv) {
     _exit(127);
   }
 
-  double mapped = -1, painted = -1;
+  double mapped = -1, drawn = -1, painted = -1;
   struct pollfd xfd = {.fd = ConnectionNumber(display), .events = POLLIN};
-  while (painted < 0 && nowMs() - start < timeoutMs) {
+  while (((page && painted < 0) || (drawing && drawn < 0)) && nowMs() - start < timeoutMs) {
     while (XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
@@ -201,24 +212,33 @@ int main(int argc, char** argv) {
         XFlush(display);
       }
     }
-    if (mapped >= 0 && pixelAt(display, root, pointX, pointY) == colour) painted = nowMs() - start;
+    if (mapped >= 0 && page && painted < 0 && pixelAt(display, root, pointX, pointY) == colour) {
+      painted = nowMs() - start;
+    }
+    if (mapped >= 0 && drawing && drawn < 0 && pixelAt(display, root, windowX, windowY) == windowColour) {
+      drawn = nowMs() - start;
+    }
     if (waitpid(child, NULL, WNOHANG) == child) break;
     poll(&xfd, 1, 1);
   }
 
   int status = 0;
-  if (painted >= 0) {
+  if ((!page || painted >= 0) && (!drawing || drawn >= 0)) {
     usleep(settleMs * 1000);
     pid_t pids[1024];
     int count = descendants(pids, 1024);
     long total = 0;
     for (int i = 0; i < count; ++i) total += pssKb(pids[i]);
-    printf("mapped_ms=%.1f painted_ms=%.1f pss_kb=%ld processes=%d\n", mapped, painted, total, count);
+    printf("mapped_ms=%.1f", mapped);
+    if (drawing) printf(" drawn_ms=%.1f", drawn);
+    if (page) printf(" painted_ms=%.1f", painted);
+    printf(" pss_kb=%ld processes=%d\n", total, count);
   } else {
     if (mapped < 0) {
       fprintf(stderr, "probe: %s: no window mapped\n", argv[first + 1]);
     } else {
-      fprintf(stderr, "probe: %s: window mapped at %.1f ms, start page never painted\n", argv[first + 1], mapped);
+      fprintf(stderr, "probe: %s: window mapped at %.1f ms, %s never shown\n", argv[first + 1], mapped,
+              drawing && drawn < 0 ? "its drawing" : "start page");
     }
     status = 1;
   }

@@ -1,17 +1,20 @@
 """Turns the benchmark's measurements into bench/RESULTS.md.
 
-usage: report.py RESULTS.tsv SIZES.tsv OUT.md --machine TEXT --versions TEXT
+usage: report.py RESULTS.tsv SIZES.tsv OUT.md --machine TEXT --versions TEXT --load TEXT
 """
 import argparse
 import datetime
 import statistics
 
-NAMES = {"mevo": "Mevo", "floor": "bare WebKitGTK (floor)", "chromium": "chromium --app", "surf": "surf"}
-PEERS = ["floor", "chromium", "surf"]
-FIGURES = [("mapped_ms", "window mapped (ms)"), ("painted_ms", "start page painted (ms)"), ("pss_kb", "PSS (MiB)")]
+NAMES = {"mevo": "Mevo", "gtk_window": "least GTK 3 window", "floor": "bare WebKitGTK (floor)",
+         "chromium": "chromium --app", "surf": "surf"}
+PEERS = ["gtk_window", "floor", "chromium", "surf"]
+# Drawn: the window's own drawing on the screen, for the programs that have one of their own.
+FIGURES = [("mapped_ms", "window mapped (ms)"), ("drawn_ms", "window drawn (ms)"),
+           ("painted_ms", "start page painted (ms)"), ("pss_kb", "PSS (MiB)")]
 # (figure, peer, most Mevo/peer may be); the window's own goal is absolute.
-RATIO_GOALS = [("painted_ms", "chromium", 0.9), ("painted_ms", "floor", 1.0), ("pss_kb", "chromium", 0.6),
-               ("pss_kb", "floor", 0.8)]
+RATIO_GOALS = [("drawn_ms", "gtk_window", 1.0), ("painted_ms", "chromium", 0.9), ("painted_ms", "floor", 1.0),
+               ("pss_kb", "chromium", 0.55), ("pss_kb", "floor", 0.8)]
 MAPPED_GOAL_MS = 100
 
 
@@ -39,7 +42,8 @@ def spread(figure, values):
 
 
 def ratios(rounds, figure, peer):
-    return [run["mevo"][figure] / run[peer][figure] for run in rounds.values() if "mevo" in run and peer in run]
+    return [run["mevo"][figure] / run[peer][figure] for run in rounds.values()
+            if figure in run.get("mevo", {}) and figure in run.get(peer, {})]
 
 
 def main():
@@ -49,15 +53,17 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--machine", required=True)
     parser.add_argument("--versions", required=True)
+    parser.add_argument("--load", required=True)
     args = parser.parse_args()
     rounds = read_rounds(args.results)
     sizes = read_sizes(args.sizes)
 
     lines = [
         f"Run {datetime.date.today().isoformat()} with `bench/run`, {len(rounds)} rounds, programs alternating "
-        "Mevo, floor, chromium, surf in each round, after one run of each not counted.",
+        "Mevo, GTK window, floor, chromium, surf in each round, after one run of each not counted.",
         "",
         f"- Machine: {args.machine}; software rendering.",
+        f"- Load average (1, 5, 15 min): {args.load}.",
         f"- {args.versions}.",
         "",
         "Medians, with min–max in brackets:",
@@ -70,7 +76,7 @@ def main():
         if not runs:
             lines.append(f"| {title} | " + " | ".join("—" for _ in FIGURES) + " | — | — |")
             continue
-        cells = [spread(figure, [run[figure] for run in runs]) for figure, _ in FIGURES]
+        cells = [spread(figure, [run[figure] for run in runs]) if figure in runs[0] else "—" for figure, _ in FIGURES]
         processes = f"{statistics.median(run['processes'] for run in runs):.0f}"
         lines.append(f"| {title} | " + " | ".join(cells) + f" | {processes} | {sizes[name] / 1e6:.3g} |")
 

@@ -31,6 +31,9 @@ std::unique_ptr<GtkPlatform> GtkPlatform::open() {
   // The program takes nothing from its command line, GTK's own options
   // neither; the window's class stays the program's.
   g_set_prgname("mevo");
+  // Nothing is drawn with GL, and GDK's probe of it while opening the display
+  // loads a GL driver; the user's own choice stands.
+  g_setenv("GDK_GL", "disable", FALSE);
   if (!gtk_init_check(nullptr, nullptr)) return nullptr;
   // Debian's fonts-wine has a free Tahoma, the notice's font, but keeps it
   // outside fontconfig's folders; without it the nearest sans-serif stands in.

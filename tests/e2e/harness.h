@@ -149,10 +149,12 @@ class Mevo {
 };
 
 // The fixture collection: a start page painted kStartColour with a link to a
-// page painted kLinkedColour.
+// page painted kLinkedColour; a key pressed on the start page paints it
+// kKeyedColour.
 std::filesystem::path fixtureContent();
 inline constexpr std::uint32_t kStartColour = 0x12AB34;
 inline constexpr std::uint32_t kLinkedColour = 0xAB1234;
+inline constexpr std::uint32_t kKeyedColour = 0x3412AB;
 
 // Where screenshots of failing tests go, for a person to look at.
 std::filesystem::path artefactFolder();

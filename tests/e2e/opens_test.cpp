@@ -82,6 +82,12 @@ TEST_F(Opens, FollowsALinkOfThePage) {
   EXPECT_TRUE(waitUntil([&] { return clientShows(300, 300, kLinkedColour); })) << "the link did not lead on";
 }
 
+TEST_F(Opens, GivesTheKeyboardToTheStartPage) {
+  ASSERT_TRUE(waitUntil([&] { return clientShows(300, 300, kStartColour); }));
+  display.run("xdotool key k");
+  EXPECT_TRUE(waitUntil([&] { return clientShows(300, 300, kKeyedColour); })) << "the key did not reach the page";
+}
+
 TEST_F(Opens, ResizesByTheBottomEdgeOfItsFrame) {
   const Geometry g = mevo.geometry();
   const std::string x = std::to_string(g.x + 400);
