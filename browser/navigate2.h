@@ -3,11 +3,10 @@
 #include <span>
 #include <string>
 
+#include "browser/members.h"
 #include "forms/core/variant.h"
 
 namespace browser {
-
-inline constexpr forms::DispatchId kNavigate2 = 500;
 
 // The path that a call of the view's one method asks it to open; the call
 // that is not Navigate2 with one text raises the run-time error.

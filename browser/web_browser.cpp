@@ -4,7 +4,6 @@
 
 #include "browser/file_uri.h"
 #include "browser/navigate2.h"
-#include "forms/core/runtime_error.h"
 
 namespace browser {
 namespace {

@@ -8,10 +8,9 @@
 #include <cstdint>
 #include <memory>
 
-namespace {
+#include "user32/messages.h"
 
-constexpr std::int32_t kNcLeftButtonDown = 0xA1;  // WM_NCLBUTTONDOWN
-constexpr std::int32_t kHitCaption = 2;           // HTCAPTION
+namespace {
 
 struct EventFree {
   void operator()(GdkEvent* event) const { gdk_event_free(event); }
@@ -55,7 +54,7 @@ __attribute__((visibility("default"))) std::int32_t ReleaseCapture() {
 // none, by GDK.
 __attribute__((visibility("default"))) std::int32_t SendMessageA(std::int32_t hWnd, std::int32_t wMsg,
                                                                  std::int32_t wParam, std::int32_t) {
-  if (wMsg != kNcLeftButtonDown || wParam != kHitCaption) return 0;
+  if (wMsg != user32::WM_NCLBUTTONDOWN || wParam != user32::HTCAPTION) return 0;
   const Event press = currentPress();
   GdkDisplay* display = gdk_display_get_default();
   if (!press || display == nullptr) return 0;

@@ -17,9 +17,6 @@ void imgHead_MouseDown(forms::Form& form, const forms::MouseArgs& args);
 void btnClose_Click(forms::Form& form);
 void btnMinimize_Click(forms::Form& form);
 
-// The web browser's own method that opens a page.
-inline constexpr forms::DispatchId kNavigate2 = 500;
-
 // The collection's start page under the application's folder.
 std::u16string startPagePath(const std::u16string& appFolder);
 

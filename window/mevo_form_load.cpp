@@ -1,3 +1,4 @@
+#include "browser/members.h"
 #include "window/mevo_form.h"
 
 namespace mevo {
@@ -21,7 +22,7 @@ void MevoForm_Load(forms::Form& form) {
   webBrowser.putProperty(forms::kContainerTop, 2658.0f);
 
   const forms::Variant path{startPagePath(form.appPath())};
-  webBrowser.invoke(kNavigate2, {&path, 1});
+  webBrowser.invoke(browser::kNavigate2, {&path, 1});
 }
 
 }  // namespace mevo

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "forms/core/declared_routine.h"
+#include "user32/messages.h"
 
 namespace mevo {
 
@@ -12,8 +13,7 @@ extern forms::DeclaredRoutine<std::int32_t(std::int32_t hWnd, std::int32_t wMsg,
                                            std::int32_t lParam)>
     SendMessageA;
 
-// A press of the left button outside the client area, on the caption.
-inline constexpr std::int32_t WM_NCLBUTTONDOWN = 0xA1;
-inline constexpr std::int32_t HTCAPTION = 2;
+using user32::HTCAPTION;
+using user32::WM_NCLBUTTONDOWN;
 
 }  // namespace mevo

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cfenv>
+#include <functional>
+#include <utility>
 
 #include "forms/core/twips.h"
 
@@ -16,8 +18,8 @@ void requireSoundArithmetic();
 // a window can hold.
 void requireValidLength(Twips value);
 
-// Code outside the run time (GTK, WebKit) may leave flags of its own; they
-// are not the handler's.
+// Code outside the run time (GTK, WebKit, the system's libraries) may leave
+// flags of its own; they are not the handler's.
 class ForeignCall {
  public:
   ForeignCall() { fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
@@ -28,5 +30,12 @@ class ForeignCall {
  private:
   fexcept_t saved_;
 };
+
+// The one way out of the run time, to a back-end or a system routine.
+template <class Callable, class... Args>
+decltype(auto) callForeign(Callable&& callable, Args&&... args) {
+  ForeignCall guard;
+  return std::invoke(std::forward<Callable>(callable), std::forward<Args>(args)...);
+}
 
 }  // namespace forms

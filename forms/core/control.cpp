@@ -1,13 +1,13 @@
 #include "forms/core/control.h"
 
 #include "forms/core/arithmetic.h"
-#include "forms/core/form.h"
+#include "forms/core/form_window.h"
 #include "forms/core/runtime_error.h"
 #include "forms/core/text.h"
 
 namespace forms {
 
-Control::Control(Form& form, const ControlDesign& design)
+Control::Control(FormWindow& form, const ControlDesign& design)
     : form_(form),
       name_(design.name),
       kind_(design.kind),
@@ -37,14 +37,14 @@ void Control::place(Twips left, Twips top, Twips width, Twips height) {
   form_.controlChanged(*this);
 }
 
-Image::Image(Form& form, const ControlDesign& design)
+Image::Image(FormWindow& form, const ControlDesign& design)
     : Control(form, design), picture_(design.picture.empty() ? Picture{} : decodeBitmap(design.picture)) {}
 
 void Image::setLeft(Twips left) { place(left, top(), width(), height()); }
 
 void Image::setTop(Twips top) { place(left(), top, width(), height()); }
 
-Label::Label(Form& form, const ControlDesign& design)
+Label::Label(FormWindow& form, const ControlDesign& design)
     : Control(form, design),
       caption_(utf16FromWindows1252(design.caption)),
       font_(design.font),
@@ -53,7 +53,7 @@ Label::Label(Form& form, const ControlDesign& design)
 
 void Label::setTop(Twips top) { place(left(), top, width(), height()); }
 
-HostedControl::HostedControl(Form& form, const ControlDesign& design, std::unique_ptr<Component> component)
+HostedControl::HostedControl(FormWindow& form, const ControlDesign& design, std::unique_ptr<Component> component)
     : Control(form, design), component_(std::move(component)) {}
 
 HostedControl::~HostedControl() = default;
@@ -72,8 +72,7 @@ void HostedControl::putProperty(DispatchId id, const Variant& value) {
 
 Variant HostedControl::invoke(DispatchId id, std::span<const Variant> args) {
   form_.requireLoaded();
-  ForeignCall call;
-  return component_->invoke(id, args);
+  return callForeign(&Component::invoke, *component_, id, args);
 }
 
 }  // namespace forms

@@ -11,12 +11,12 @@
 
 namespace forms {
 
-class Form;
+class FormWindow;
 
 // A control of a window; its place is in the window's client area.
 class Control {
  public:
-  Control(Form& form, const ControlDesign& design);
+  Control(FormWindow& form, const ControlDesign& design);
   virtual ~Control() = default;
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
@@ -36,7 +36,7 @@ class Control {
  protected:
   void place(Twips left, Twips top, Twips width, Twips height);
 
-  Form& form_;
+  FormWindow& form_;
 
  private:
   std::string name_;
@@ -53,7 +53,7 @@ class Control {
 // Draws its picture unscaled from its top-left corner, or nothing.
 class Image : public Control {
  public:
-  Image(Form& form, const ControlDesign& design);
+  Image(FormWindow& form, const ControlDesign& design);
   void setLeft(Twips left);
   void setTop(Twips top);
   const Picture& picture() const { return picture_; }
@@ -65,7 +65,7 @@ class Image : public Control {
 // One line of text on the window's surface.
 class Label : public Control {
  public:
-  Label(Form& form, const ControlDesign& design);
+  Label(FormWindow& form, const ControlDesign& design);
   void setTop(Twips top);
   const std::u16string& caption() const { return caption_; }
   const FontDesign& font() const { return font_; }
@@ -89,12 +89,16 @@ inline constexpr DispatchId kContainerHeight = static_cast<DispatchId>(0x8001000
 // window draws itself.
 class HostedControl : public Control {
  public:
-  HostedControl(Form& form, const ControlDesign& design, std::unique_ptr<Component> component);
+  HostedControl(FormWindow& form, const ControlDesign& design, std::unique_ptr<Component> component);
   ~HostedControl() override;
 
   void putProperty(DispatchId id, const Variant& value);
   Variant invoke(DispatchId id, std::span<const Variant> args);
-  Component& component() const { return *component_; }
+  // The back-end's own kind of component: its registry made this one.
+  template <class BackendComponent>
+  BackendComponent& componentAs() const {
+    return static_cast<BackendComponent&>(*component_);
+  }
 
  private:
   std::unique_ptr<Component> component_;

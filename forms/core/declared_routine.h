@@ -39,8 +39,7 @@ class DeclaredRoutine<Result(Args...)> {
 
   Result operator()(Args... args) {
     if (address_ == nullptr) bind();
-    ForeignCall call;
-    return address_(args...);
+    return callForeign(address_, args...);
   }
 
   std::string_view library() const { return library_; }
@@ -51,11 +50,7 @@ class DeclaredRoutine<Result(Args...)> {
   using Address = Result(FORMS_SYSTEM_CALL*)(Args...);
 
   void bind() {
-    RoutineLookup found;
-    {
-      ForeignCall call;
-      found = findSystemRoutine(library_, name_);
-    }
+    const RoutineLookup found = callForeign(findSystemRoutine, library_, name_);
     if (found.address == nullptr) failBinding(library_, name_, found.failure);
     address_ = reinterpret_cast<Address>(found.address);
   }

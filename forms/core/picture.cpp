@@ -42,13 +42,15 @@ Picture decodeBitmap(std::span<const unsigned char> file) {
   return picture;
 }
 
-std::vector<Picture> decodeIconImages(std::span<const unsigned char> file) {
+std::vector<IconImage> decodeIconImages(std::span<const unsigned char> file) {
   if (readLe(file, 0, 2) != 0 || readLe(file, 2, 2) != 1) throw RuntimeError("Invalid picture");
   const std::uint32_t count = readLe(file, 4, 2);
-  std::vector<Picture> images;
+  std::vector<IconImage> images;
   for (std::uint32_t entry = 0; entry < count; ++entry) {
     const std::size_t dir = 6 + 16 * entry;
+    const std::uint32_t storedSize = readLe(file, dir + 8, 4);
     const std::uint32_t offset = readLe(file, dir + 12, 4);
+    if (std::size_t{offset} + storedSize > file.size()) throw RuntimeError("Invalid picture");
     if (readLe(file, offset + 14, 2) != 32) continue;
     const int width = readSigned32(file, offset + 4);
     const int height = readSigned32(file, offset + 8) / 2;
@@ -63,7 +65,7 @@ std::vector<Picture> decodeIconImages(std::span<const unsigned char> file) {
         image.pixels[static_cast<std::size_t>(y) * width + x] = readLe(file, at, 4);
       }
     }
-    images.push_back(std::move(image));
+    images.push_back({file.subspan(offset, storedSize), std::move(image)});
   }
   return images;
 }

@@ -20,7 +20,15 @@ struct Picture {
 // Decodes an uncompressed 24-bit BMP file; throws RuntimeError on anything else.
 Picture decodeBitmap(std::span<const unsigned char> file);
 
-// Decodes every 32-bit image of an ICO file, alpha kept.
-std::vector<Picture> decodeIconImages(std::span<const unsigned char> file);
+// A 32-bit image of an icon file: as stored there (a BMP without its file
+// header), and decoded with its alpha.
+struct IconImage {
+  std::span<const unsigned char> stored;
+  Picture picture;
+};
+
+// Decodes every 32-bit image of an ICO file; throws RuntimeError on a file
+// that is not one. The stored bytes point into the file.
+std::vector<IconImage> decodeIconImages(std::span<const unsigned char> file);
 
 }  // namespace forms

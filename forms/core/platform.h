@@ -7,20 +7,20 @@
 
 #include "forms/core/component.h"
 #include "forms/core/twips.h"
+#include "forms/core/window_site.h"
 
 namespace forms {
 
-class Form;
 class Control;
 
-// What a back-end does for one window. Sizes are outer sizes in pixels, the
-// frame included; the core has already snapped them to whole pixels.
+// What a back-end does for one window, all in pixels: places and sizes are
+// the outer ones, the frame included, already snapped to whole pixels.
 class WindowPeer {
  public:
   virtual ~WindowPeer() = default;
   virtual void show() = 0;
   virtual void resize(int widthPx, int heightPx) = 0;
-  virtual void moveTo(Twips left, Twips top) = 0;
+  virtual void moveTo(int leftPx, int topPx) = 0;
   virtual void minimize() = 0;
   virtual void destroy() = 0;
   // A control's place changed: repaint it, or move its child window.
@@ -33,7 +33,7 @@ class Platform {
  public:
   virtual ~Platform() = default;
   // Called once the form holds all its controls.
-  virtual std::unique_ptr<WindowPeer> createWindow(Form& form) = 0;
+  virtual std::unique_ptr<WindowPeer> createWindow(WindowSite& site) = 0;
   // Null when no component of that class can be made.
   virtual std::unique_ptr<Component> createComponent(std::string_view className) = 0;
   virtual int screenWidthPx() = 0;

@@ -2,22 +2,22 @@
 
 #include <memory>
 
-#include "forms/core/form.h"
+#include "forms/core/form_window.h"
 #include "forms/core/runtime_error.h"
 
 namespace forms {
 
 int run(Platform& platform, const FormDesign& design) {
-  std::unique_ptr<Form> form;
+  std::unique_ptr<FormWindow> form;
   try {
-    form = std::make_unique<Form>(platform, design);
+    form = std::make_unique<FormWindow>(platform, design);
   } catch (const RuntimeError& error) {
-    platform.reportError(error.what());
+    callForeign(&Platform::reportError, platform, error.what());
     return 1;
   }
   form->load();
   form->show();
-  if (form->loaded() && !form->failed()) platform.runLoop();
+  if (form->loaded() && !form->failed()) callForeign(&Platform::runLoop, platform);
   return form->failed() ? 1 : 0;
 }
 

@@ -17,6 +17,12 @@ inline Twips twipsFromPixels(int pixels) {
   return static_cast<Twips>(pixels * kTwipsPerPixel);
 }
 
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const PixelSize&) const = default;
+};
+
 struct PixelRect {
   int x = 0;
   int y = 0;

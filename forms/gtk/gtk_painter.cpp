@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "forms/core/sizing_frame.h"
 #include "forms/core/text.h"
 
 namespace forms::gtk {
@@ -39,23 +40,18 @@ void paintFrame(cairo_t* cr, int width, int height) {
   }
 }
 
-void paintPicture(cairo_t* cr, const Picture& picture, int x, int y) {
+void paintPicture(cairo_t* cr, const Picture& picture, PixelRect within) {
   if (picture.empty()) return;
+  cairo_save(cr);
+  cairo_rectangle(cr, within.x, within.y, within.width, within.height);
+  cairo_clip(cr);
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(picture.pixels.data())), CAIRO_FORMAT_RGB24,
       picture.width, picture.height, picture.width * 4);
-  cairo_set_source_surface(cr, surface, x, y);
-  cairo_rectangle(cr, x, y, picture.width, picture.height);
+  cairo_set_source_surface(cr, surface, within.x, within.y);
+  cairo_rectangle(cr, within.x, within.y, picture.width, picture.height);
   cairo_fill(cr);
   cairo_surface_destroy(surface);
-}
-
-void paintImage(cairo_t* cr, const Image& image) {
-  const PixelRect rect = image.pixelRect();
-  cairo_save(cr);
-  cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
-  cairo_clip(cr);
-  paintPicture(cr, image.picture(), rect.x, rect.y);
   cairo_restore(cr);
 }
 
@@ -81,25 +77,37 @@ void paintLabel(cairo_t* cr, const Label& label) {
   cairo_restore(cr);
 }
 
+class CairoCanvas : public Canvas {
+ public:
+  explicit CairoCanvas(cairo_t* cr) : cr_(cr) {}
+
+  void fill(OleColor color, PixelSize size) override {
+    cairo_save(cr_);
+    cairo_rectangle(cr_, 0, 0, size.width, size.height);
+    cairo_clip(cr_);
+    setOleColor(cr_, color);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+  }
+  void drawPicture(const Picture& picture, PixelRect within) override { paintPicture(cr_, picture, within); }
+  void drawLabel(const Label& label) override { paintLabel(cr_, label); }
+
+ private:
+  cairo_t* cr_;
+};
+
 }  // namespace
 
-void paintWindow(cairo_t* cr, const Form& form, int width, int height) {
+void paintWindow(cairo_t* cr, const WindowSite& site, int width, int height) {
   paintFrame(cr, width, height);
 
-  const PixelSize client = form.clientSize();
+  const PixelSize client = site.clientSize();
   cairo_save(cr);
   cairo_translate(cr, kFramePx, kFramePx);
   cairo_rectangle(cr, 0, 0, client.width, client.height);
   cairo_clip(cr);
-  setOleColor(cr, form.design().backColor);
-  cairo_paint(cr);
-  paintPicture(cr, form.picture(), 0, 0);
-
-  const auto& controls = form.controls();
-  for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
-    if ((*control)->kind() == ControlKind::Image) paintImage(cr, static_cast<const Image&>(**control));
-    if ((*control)->kind() == ControlKind::Label) paintLabel(cr, static_cast<const Label&>(**control));
-  }
+  CairoCanvas canvas(cr);
+  site.paintClient(canvas);
   cairo_restore(cr);
 }
 

@@ -44,15 +44,15 @@ std::unique_ptr<GtkPlatform> GtkPlatform::open() {
 GtkPlatform::GtkPlatform() : loop_(g_main_loop_new(nullptr, FALSE)) {}
 
 void GtkPlatform::addComponentClass(std::string className, ComponentFactory factory) {
-  factories_[std::move(className)] = std::move(factory);
+  components_.add(std::move(className), std::move(factory));
 }
 
-std::unique_ptr<WindowPeer> GtkPlatform::createWindow(Form& form) { return std::make_unique<GtkWindowPeer>(form); }
+std::unique_ptr<WindowPeer> GtkPlatform::createWindow(WindowSite& site) {
+  return std::make_unique<GtkWindowPeer>(site);
+}
 
 std::unique_ptr<Component> GtkPlatform::createComponent(std::string_view className) {
-  const auto found = factories_.find(className);
-  if (found == factories_.end()) return nullptr;
-  return found->second();
+  return components_.make(className);
 }
 
 int GtkPlatform::screenWidthPx() { return primaryMonitorGeometry().width; }

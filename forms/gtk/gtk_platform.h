@@ -1,16 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "forms/core/component_registry.h"
 #include "forms/core/platform.h"
 #include "forms/gtk/gtk_component.h"
 
 namespace forms::gtk {
 
-using ComponentFactory = std::function<std::unique_ptr<GtkComponent>()>;
+using ComponentFactory = ComponentRegistry<GtkComponent>::Factory;
 
 // The run time's back-end over GTK 3 on X11.
 class GtkPlatform : public Platform {
@@ -20,7 +19,7 @@ class GtkPlatform : public Platform {
 
   void addComponentClass(std::string className, ComponentFactory factory);
 
-  std::unique_ptr<WindowPeer> createWindow(Form& form) override;
+  std::unique_ptr<WindowPeer> createWindow(WindowSite& site) override;
   std::unique_ptr<Component> createComponent(std::string_view className) override;
   int screenWidthPx() override;
   int screenHeightPx() override;
@@ -31,7 +30,7 @@ class GtkPlatform : public Platform {
 
  private:
   GtkPlatform();
-  std::map<std::string, ComponentFactory, std::less<>> factories_;
+  ComponentRegistry<GtkComponent> components_;
   GMainLoop* loop_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "forms/core/form.h"
 #include "forms/gtk/gtk_component.h"
 #include "forms/gtk/gtk_painter.h"
 
@@ -43,8 +44,8 @@ GdkPixbuf* pixbufFromPicture(const Picture& picture) {
 
 }  // namespace
 
-GtkWindowPeer::GtkWindowPeer(Form& form)
-    : form_(form), window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)), surface_(gtk_layout_new(nullptr, nullptr)) {
+GtkWindowPeer::GtkWindowPeer(WindowSite& site)
+    : site_(site), window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)), surface_(gtk_layout_new(nullptr, nullptr)) {
   g_object_ref_sink(window_);
   GtkWindow* window = GTK_WINDOW(window_);
   gtk_window_set_decorated(window, FALSE);
@@ -53,7 +54,7 @@ GtkWindowPeer::GtkWindowPeer(Form& form)
   gtk_widget_add_events(surface_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK);
   gtk_container_add(GTK_CONTAINER(window_), surface_);
 
-  const PixelRect outer = form.outerRect();
+  const PixelRect outer = site.outerRect();
   gtk_window_set_default_size(window, outer.width, outer.height);
   gtk_window_move(window, outer.x, outer.y);
   lastRequest_ = {outer.width, outer.height};
@@ -63,20 +64,14 @@ GtkWindowPeer::GtkWindowPeer(Form& form)
   gtk_window_set_geometry_hints(window, nullptr, &unused, static_cast<GdkWindowHints>(GDK_HINT_USER_POS | GDK_HINT_USER_SIZE));
   setIcon();
 
-  // The first hosted control in the tab order has the keyboard when the
-  // window opens; windowless controls never take it.
-  const Control* focused = nullptr;
-  for (const auto& control : form.controls()) {
-    if (control->kind() != ControlKind::Hosted) continue;
-    auto& component = static_cast<GtkComponent&>(static_cast<HostedControl&>(*control).component());
+  for (HostedControl* control : site.hostedControls()) {
+    GtkWidget* widget = control->componentAs<GtkComponent>().widget();
     const PixelRect rect = control->pixelRect();
-    gtk_layout_put(GTK_LAYOUT(surface_), component.widget(), kFramePx + rect.x, kFramePx + rect.y);
-    gtk_widget_set_size_request(component.widget(), rect.width, rect.height);
-    if (control->tabIndex() >= 0 && (focused == nullptr || control->tabIndex() < focused->tabIndex())) {
-      focused = control.get();
-      gtk_window_set_focus(window, component.widget());
-    }
+    gtk_layout_put(GTK_LAYOUT(surface_), widget, kFramePx + rect.x, kFramePx + rect.y);
+    gtk_widget_set_size_request(widget, rect.width, rect.height);
   }
+  if (HostedControl* control = site.keyboardControl())
+    gtk_window_set_focus(window, control->componentAs<GtkComponent>().widget());
 
   g_signal_connect(surface_, "draw", G_CALLBACK(onDraw), this);
   g_signal_connect(surface_, "button-press-event", G_CALLBACK(onButtonPress), this);
@@ -97,7 +92,7 @@ GtkWindowPeer::~GtkWindowPeer() {
 
 void GtkWindowPeer::setIcon() {
   GList* icons = nullptr;
-  for (const Picture& image : form_.iconImages()) icons = g_list_append(icons, pixbufFromPicture(image));
+  for (const IconImage& image : site_.iconImages()) icons = g_list_append(icons, pixbufFromPicture(image.picture));
   if (icons != nullptr) gtk_window_set_icon_list(GTK_WINDOW(window_), icons);
   g_list_free_full(icons, g_object_unref);
 }
@@ -116,9 +111,7 @@ void GtkWindowPeer::resize(int widthPx, int heightPx) {
   lastRequest_ = size;
 }
 
-void GtkWindowPeer::moveTo(Twips left, Twips top) {
-  gtk_window_move(GTK_WINDOW(window_), pixelsFromTwips(left), pixelsFromTwips(top));
-}
+void GtkWindowPeer::moveTo(int leftPx, int topPx) { gtk_window_move(GTK_WINDOW(window_), leftPx, topPx); }
 
 void GtkWindowPeer::minimize() { gtk_window_iconify(GTK_WINDOW(window_)); }
 
@@ -133,17 +126,17 @@ void GtkWindowPeer::destroy() {
 void GtkWindowPeer::controlChanged(const Control& control) {
   if (destroyed_) return;
   if (control.kind() == ControlKind::Hosted) {
-    placeHosted(control);
+    placeHosted(static_cast<const HostedControl&>(control));
   } else {
     gtk_widget_queue_draw(surface_);
   }
 }
 
-void GtkWindowPeer::placeHosted(const Control& control) {
-  auto& component = static_cast<GtkComponent&>(static_cast<const HostedControl&>(control).component());
+void GtkWindowPeer::placeHosted(const HostedControl& control) {
+  GtkWidget* widget = control.componentAs<GtkComponent>().widget();
   const PixelRect rect = control.pixelRect();
-  gtk_layout_move(GTK_LAYOUT(surface_), component.widget(), kFramePx + rect.x, kFramePx + rect.y);
-  gtk_widget_set_size_request(component.widget(), rect.width, rect.height);
+  gtk_layout_move(GTK_LAYOUT(surface_), widget, kFramePx + rect.x, kFramePx + rect.y);
+  gtk_widget_set_size_request(widget, rect.width, rect.height);
 }
 
 std::uint32_t GtkWindowPeer::handle() const {
@@ -153,7 +146,7 @@ std::uint32_t GtkWindowPeer::handle() const {
 gboolean GtkWindowPeer::onDraw(GtkWidget* widget, cairo_t* cr, gpointer self) {
   auto* peer = static_cast<GtkWindowPeer*>(self);
   if (!gtk_cairo_should_draw_window(cr, gtk_layout_get_bin_window(GTK_LAYOUT(widget)))) return FALSE;
-  paintWindow(cr, peer->form_, gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget));
+  paintWindow(cr, peer->site_, gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget));
   return FALSE;
 }
 
@@ -162,8 +155,8 @@ gboolean GtkWindowPeer::onConfigure(GtkWidget* widget, GdkEventConfigure* event,
   int rootX = event->x;
   int rootY = event->y;
   if (GdkWindow* window = gtk_widget_get_window(widget)) gdk_window_get_origin(window, &rootX, &rootY);
-  peer->form_.systemMoved(rootX, rootY);
-  peer->form_.systemResized(event->width, event->height);
+  peer->site_.systemMoved(rootX, rootY);
+  peer->site_.systemResized(event->width, event->height);
   return FALSE;
 }
 
@@ -171,22 +164,19 @@ gboolean GtkWindowPeer::onWindowState(GtkWidget*, GdkEventWindowState* event, gp
   auto* peer = static_cast<GtkWindowPeer*>(self);
   const GdkWindowState state = event->new_window_state;
   if (state & GDK_WINDOW_STATE_WITHDRAWN) return FALSE;
-  peer->form_.systemStateChanged(state & GDK_WINDOW_STATE_ICONIFIED   ? kMinimized
+  peer->site_.systemStateChanged(state & GDK_WINDOW_STATE_ICONIFIED   ? kMinimized
                                  : state & GDK_WINDOW_STATE_MAXIMIZED ? kMaximized
                                                                       : kNormal);
   return FALSE;
 }
 
 gboolean GtkWindowPeer::onDelete(GtkWidget*, GdkEvent*, gpointer self) {
-  // Closed from outside (the window manager's close): the program ends, as
-  // from its own close hotspot.
-  Form& form = static_cast<GtkWindowPeer*>(self)->form_;
-  if (form.loaded()) form.unload();
+  static_cast<GtkWindowPeer*>(self)->site_.systemClosed();
   return TRUE;
 }
 
 std::optional<GtkWindowPeer::FrameDrag> GtkWindowPeer::frameAt(double x, double y) const {
-  const PixelRect outer = form_.outerRect();
+  const PixelRect outer = site_.outerRect();
   const FrameEdges edges = frameEdgesAt(outer.width, outer.height, static_cast<int>(x), static_cast<int>(y));
   if (!edges.any()) return std::nullopt;
   return FrameDrag{edges, 0, 0, outer};
@@ -215,7 +205,7 @@ gboolean GtkWindowPeer::onButtonPress(GtkWidget*, GdkEventButton* event, gpointe
   if (event->type != GDK_BUTTON_PRESS) return TRUE;
   // Where the window stands now, from the press itself: a configure event
   // seen while the window manager was still placing it may be out of date.
-  peer->form_.systemMoved(static_cast<int>(event->x_root - event->x), static_cast<int>(event->y_root - event->y));
+  peer->site_.systemMoved(static_cast<int>(event->x_root - event->x), static_cast<int>(event->y_root - event->y));
   if (auto frame = peer->frameAt(event->x, event->y)) {
     if (event->button == 1) {
       frame->startRootX = event->x_root;
@@ -226,7 +216,7 @@ gboolean GtkWindowPeer::onButtonPress(GtkWidget*, GdkEventButton* event, gpointe
   }
   const int button = buttonFromGdk(event->button);
   if (button == 0) return TRUE;
-  peer->form_.mousePressed(button, shiftFromGdk(event->state), static_cast<int>(event->x) - kFramePx,
+  peer->site_.systemPressed(button, shiftFromGdk(event->state), static_cast<int>(event->x) - kFramePx,
                            static_cast<int>(event->y) - kFramePx);
   return TRUE;
 }
@@ -239,7 +229,7 @@ gboolean GtkWindowPeer::onButtonRelease(GtkWidget*, GdkEventButton* event, gpoin
   }
   const int button = buttonFromGdk(event->button);
   if (button == 0) return TRUE;
-  peer->form_.mouseReleased(button, static_cast<int>(event->x) - kFramePx, static_cast<int>(event->y) - kFramePx);
+  peer->site_.systemReleased(button, static_cast<int>(event->x) - kFramePx, static_cast<int>(event->y) - kFramePx);
   return TRUE;
 }
 
@@ -266,14 +256,14 @@ gboolean GtkWindowPeer::onMotion(GtkWidget*, GdkEventMotion* event, gpointer sel
     rect.height = height;
   }
   if (drag.edges.bottom) rect.height = std::max(kSmallest, rect.height + dy);
-  peer->form_.frameDragged(rect);
+  peer->site_.systemFrameDragged(rect);
   return TRUE;
 }
 
 gboolean GtkWindowPeer::onGrabBroken(GtkWidget*, GdkEvent*, gpointer self) {
   auto* peer = static_cast<GtkWindowPeer*>(self);
   peer->frameDrag_.reset();
-  peer->form_.releasePress();
+  peer->site_.systemPressLost();
   return FALSE;
 }
 

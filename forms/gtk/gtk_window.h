@@ -4,8 +4,9 @@
 
 #include <optional>
 
-#include "forms/core/form.h"
 #include "forms/core/platform.h"
+#include "forms/core/sizing_frame.h"
+#include "forms/core/window_site.h"
 
 namespace forms::gtk {
 
@@ -14,12 +15,12 @@ namespace forms::gtk {
 // sit on it at their places without asking for room.
 class GtkWindowPeer : public WindowPeer {
  public:
-  explicit GtkWindowPeer(Form& form);
+  explicit GtkWindowPeer(WindowSite& site);
   ~GtkWindowPeer() override;
 
   void show() override;
   void resize(int widthPx, int heightPx) override;
-  void moveTo(Twips left, Twips top) override;
+  void moveTo(int leftPx, int topPx) override;
   void minimize() override;
   void destroy() override;
   void controlChanged(const Control& control) override;
@@ -43,10 +44,10 @@ class GtkWindowPeer : public WindowPeer {
 
   std::optional<FrameDrag> frameAt(double x, double y) const;
   void updateCursor(double x, double y);
-  void placeHosted(const Control& control);
+  void placeHosted(const HostedControl& control);
   void setIcon();
 
-  Form& form_;
+  WindowSite& site_;
   GtkWidget* window_;
   GtkWidget* surface_;
   std::optional<FrameDrag> frameDrag_;

@@ -1,5 +1,6 @@
 #include "forms/headless/headless_platform.h"
 
+#include <cfenv>
 #include <sstream>
 
 #include "forms/core/runtime_error.h"
@@ -28,18 +29,16 @@ class HeadlessWindow : public WindowPeer {
   void resize(int widthPx, int heightPx) override {
     platform_.record("resize " + std::to_string(widthPx) + "x" + std::to_string(heightPx));
     const PixelSize granted = platform_.grant({widthPx, heightPx});
-    platform_.events_.push_back([this, granted] { platform_.form().systemResized(granted.width, granted.height); });
+    platform_.events_.push_back([this, granted] { platform_.site().systemResized(granted.width, granted.height); });
   }
 
-  void moveTo(Twips left, Twips top) override {
-    std::ostringstream out;
-    out << "move " << left << "," << top;
-    platform_.record(out.str());
+  void moveTo(int leftPx, int topPx) override {
+    platform_.record("move " + std::to_string(leftPx) + "," + std::to_string(topPx));
   }
 
   void minimize() override {
     platform_.record("minimize");
-    if (platform_.grantsMinimize) platform_.form().systemStateChanged(kMinimized);
+    if (platform_.grantsMinimize) platform_.site().systemStateChanged(kMinimized);
   }
   void destroy() override { platform_.record("destroy"); }
 
@@ -77,6 +76,7 @@ class HeadlessComponent : public Component {
 };
 
 void HeadlessPlatform::record(std::string entry) {
+  if (raisesFloatFlags) std::feraiseexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
   const bool fails = !failingCall.empty() && entry.starts_with(failingCall);
   log.push_back(std::move(entry));
   if (fails) throw RuntimeError("Failed: " + log.back());
@@ -90,8 +90,8 @@ void HeadlessPlatform::processEvents() {
   }
 }
 
-std::unique_ptr<WindowPeer> HeadlessPlatform::createWindow(Form& form) {
-  form_ = &form;
+std::unique_ptr<WindowPeer> HeadlessPlatform::createWindow(WindowSite& site) {
+  site_ = &site;
   return std::make_unique<HeadlessWindow>(*this);
 }
 

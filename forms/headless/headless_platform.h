@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/core/form.h"
+#include "forms/core/form_window.h"
 #include "forms/core/platform.h"
 
 namespace forms::headless {
@@ -27,6 +27,8 @@ class HeadlessPlatform : public Platform {
   bool grantsMinimize = true;
   // A call whose log entry starts with this text fails with the run-time error.
   std::string failingCall;
+  // Every call leaves the floating-point flags raised, as foreign code may.
+  bool raisesFloatFlags = false;
 
   std::vector<std::string> log;
   std::vector<std::string> errors;
@@ -34,9 +36,9 @@ class HeadlessPlatform : public Platform {
 
   // Delivers what the window system has queued (the answers to resizes).
   void processEvents();
-  Form& form() { return *form_; }
+  WindowSite& site() { return *site_; }
 
-  std::unique_ptr<WindowPeer> createWindow(Form& form) override;
+  std::unique_ptr<WindowPeer> createWindow(WindowSite& site) override;
   std::unique_ptr<Component> createComponent(std::string_view className) override;
   int screenWidthPx() override;
   int screenHeightPx() override;
@@ -49,7 +51,7 @@ class HeadlessPlatform : public Platform {
 
  private:
   friend class HeadlessWindow;
-  Form* form_ = nullptr;
+  WindowSite* site_ = nullptr;
   std::deque<std::function<void()>> events_;
 };
 

@@ -1,5 +1,7 @@
 #include "forms/win32/win32_painter.h"
 
+#include "forms/core/sizing_frame.h"
+
 namespace forms::win32 {
 namespace {
 
@@ -9,8 +11,10 @@ COLORREF colorRef(OleColor color) {
   return static_cast<COLORREF>(color & 0x00FFFFFF);
 }
 
-void paintPicture(HDC dc, const Picture& picture, int x, int y) {
+void paintPicture(HDC dc, const Picture& picture, PixelRect within) {
   if (picture.empty()) return;
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, within.x, within.y, within.x + within.width, within.y + within.height);
   // 0xAARRGGBB in memory is the blue, green, red, unused order of a 32-bit DIB.
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -19,15 +23,8 @@ void paintPicture(HDC dc, const Picture& picture, int x, int y) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  SetDIBitsToDevice(dc, x, y, picture.width, picture.height, 0, 0, 0, picture.height, picture.pixels.data(), &info,
-                    DIB_RGB_COLORS);
-}
-
-void paintImage(HDC dc, const Image& image) {
-  const PixelRect rect = image.pixelRect();
-  const int saved = SaveDC(dc);
-  IntersectClipRect(dc, rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
-  paintPicture(dc, image.picture(), rect.x, rect.y);
+  SetDIBitsToDevice(dc, within.x, within.y, picture.width, picture.height, 0, 0, 0, picture.height,
+                    picture.pixels.data(), &info, DIB_RGB_COLORS);
   RestoreDC(dc, saved);
 }
 
@@ -52,21 +49,28 @@ void paintLabel(HDC dc, const Label& label) {
   DeleteObject(font);
 }
 
+class GdiCanvas : public Canvas {
+ public:
+  explicit GdiCanvas(HDC dc) : dc_(dc) {}
+
+  void fill(OleColor color, PixelSize size) override {
+    HBRUSH brush = CreateSolidBrush(colorRef(color));
+    const RECT all{0, 0, size.width, size.height};
+    FillRect(dc_, &all, brush);
+    DeleteObject(brush);
+  }
+  void drawPicture(const Picture& picture, PixelRect within) override { paintPicture(dc_, picture, within); }
+  void drawLabel(const Label& label) override { paintLabel(dc_, label); }
+
+ private:
+  HDC dc_;
+};
+
 }  // namespace
 
-void paintClient(HDC dc, const Form& form) {
-  const PixelSize client = form.clientSize();
-  HBRUSH back = CreateSolidBrush(colorRef(form.design().backColor));
-  const RECT all{0, 0, client.width, client.height};
-  FillRect(dc, &all, back);
-  DeleteObject(back);
-  paintPicture(dc, form.picture(), 0, 0);
-
-  const auto& controls = form.controls();
-  for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
-    if ((*control)->kind() == ControlKind::Image) paintImage(dc, static_cast<const Image&>(**control));
-    if ((*control)->kind() == ControlKind::Label) paintLabel(dc, static_cast<const Label&>(**control));
-  }
+void paintClient(HDC dc, const WindowSite& site) {
+  GdiCanvas canvas(dc);
+  site.paintClient(canvas);
 }
 
 void paintFrame(HDC dc, int widthPx, int heightPx) {

@@ -24,17 +24,15 @@ Win32Platform::~Win32Platform() {
 }
 
 void Win32Platform::addComponentClass(std::string className, ComponentFactory factory) {
-  factories_[std::move(className)] = std::move(factory);
+  components_.add(std::move(className), std::move(factory));
 }
 
-std::unique_ptr<WindowPeer> Win32Platform::createWindow(Form& form) {
-  return std::make_unique<Win32WindowPeer>(form);
+std::unique_ptr<WindowPeer> Win32Platform::createWindow(WindowSite& site) {
+  return std::make_unique<Win32WindowPeer>(site);
 }
 
 std::unique_ptr<Component> Win32Platform::createComponent(std::string_view className) {
-  const auto found = factories_.find(className);
-  if (found == factories_.end()) return nullptr;
-  return found->second();
+  return components_.make(className);
 }
 
 int Win32Platform::screenWidthPx() { return GetSystemMetrics(SM_CXSCREEN); }

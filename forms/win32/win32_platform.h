@@ -1,16 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "forms/core/component_registry.h"
 #include "forms/core/platform.h"
 #include "forms/win32/win32_component.h"
 
 namespace forms::win32 {
 
-using ComponentFactory = std::function<std::unique_ptr<Win32Component>()>;
+using ComponentFactory = ComponentRegistry<Win32Component>::Factory;
 
 // The run time's back-end over user32 and GDI, with COM for hosted controls.
 class Win32Platform : public Platform {
@@ -22,7 +21,7 @@ class Win32Platform : public Platform {
 
   void addComponentClass(std::string className, ComponentFactory factory);
 
-  std::unique_ptr<WindowPeer> createWindow(Form& form) override;
+  std::unique_ptr<WindowPeer> createWindow(WindowSite& site) override;
   std::unique_ptr<Component> createComponent(std::string_view className) override;
   int screenWidthPx() override;
   int screenHeightPx() override;
@@ -32,7 +31,7 @@ class Win32Platform : public Platform {
   void reportError(const std::string& message) override;
 
  private:
-  std::map<std::string, ComponentFactory, std::less<>> factories_;
+  ComponentRegistry<Win32Component> components_;
   bool oleStarted_;
 };
 

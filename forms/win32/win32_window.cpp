@@ -5,6 +5,10 @@
 #include <climits>
 #include <string>
 
+#include "forms/core/form.h"
+#include "forms/core/runtime_error.h"
+#include "forms/core/sizing_frame.h"
+#include "forms/win32/system_message.h"
 #include "forms/win32/win32_painter.h"
 
 namespace forms::win32 {
@@ -12,8 +16,8 @@ namespace {
 
 constexpr DWORD kStyle = WS_POPUP | WS_THICKFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
-std::wstring className(const Form& form) {
-  const std::string_view name = form.design().name;
+std::wstring className(const WindowSite& site) {
+  const std::string_view name = site.design().name;
   return std::wstring(name.begin(), name.end());
 }
 
@@ -24,32 +28,24 @@ int shiftFrom(WPARAM wParam) {
 
 constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
 
-// The 32-bit images of an icon file, as the system's icons.
-std::vector<HICON> iconsFromFile(std::span<const unsigned char> file) {
+// The icon's 32-bit images, as the system's icons.
+std::vector<HICON> iconsFrom(const std::vector<IconImage>& images) {
   std::vector<HICON> icons;
-  auto word = [&](std::size_t at) { return static_cast<unsigned>(file[at] | file[at + 1] << 8); };
-  auto dword = [&](std::size_t at) { return word(at) | word(at + 2) << 16; };
-  if (file.size() < 6) return icons;
-  const unsigned count = word(4);
-  for (unsigned entry = 0; entry < count && 6 + 16 * (entry + 1) <= file.size(); ++entry) {
-    const std::size_t dir = 6 + 16 * entry;
-    const unsigned size = dword(dir + 8);
-    const unsigned offset = dword(dir + 12);
-    if (word(dir + 6) != 32 || offset + size > file.size()) continue;
-    const int width = file[dir] == 0 ? 256 : file[dir];
-    const int height = file[dir + 1] == 0 ? 256 : file[dir + 1];
-    HICON icon = CreateIconFromResourceEx(const_cast<PBYTE>(file.data() + offset), size, TRUE, 0x00030000, width,
-                                          height, LR_DEFAULTCOLOR);
+  for (const IconImage& image : images) {
+    HICON icon = CreateIconFromResourceEx(const_cast<PBYTE>(image.stored.data()), image.stored.size(), TRUE,
+                                          0x00030000, image.picture.width, image.picture.height, LR_DEFAULTCOLOR);
     if (icon != nullptr) icons.push_back(icon);
   }
   return icons;
 }
 
+[[noreturn]] void failCreation() { throw RuntimeError("Cannot create the window: " + systemMessage(GetLastError())); }
+
 }  // namespace
 
-Win32WindowPeer::Win32WindowPeer(Form& form) : form_(form) {
+Win32WindowPeer::Win32WindowPeer(WindowSite& site) : site_(site) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  const std::wstring name = className(form);
+  const std::wstring name = className(site);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   if (!GetClassInfoExW(instance, name.c_str(), &windowClass)) {
@@ -57,16 +53,16 @@ Win32WindowPeer::Win32WindowPeer(Form& form) : form_(form) {
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.lpszClassName = name.c_str();
-    RegisterClassExW(&windowClass);
+    if (RegisterClassExW(&windowClass) == 0) failCreation();
   }
-  const PixelRect outer = form.outerRect();
-  CreateWindowExW(WS_EX_APPWINDOW, name.c_str(), L"", kStyle, outer.x, outer.y, outer.width, outer.height, nullptr,
-                  nullptr, instance, this);
+  const PixelRect outer = site.outerRect();
+  if (CreateWindowExW(WS_EX_APPWINDOW, name.c_str(), L"", kStyle, outer.x, outer.y, outer.width, outer.height,
+                      nullptr, nullptr, instance, this) == nullptr)
+    failCreation();
   setIcons();
 
-  for (const auto& control : form.controls()) {
-    if (control->kind() == ControlKind::Hosted) component(*control).open(hwnd_, control->pixelRect());
-  }
+  for (HostedControl* control : site.hostedControls())
+    control->componentAs<Win32Component>().open(hwnd_, control->pixelRect());
   ready_ = true;
 }
 
@@ -75,12 +71,8 @@ Win32WindowPeer::~Win32WindowPeer() {
   for (HICON icon : icons_) DestroyIcon(icon);
 }
 
-Win32Component& Win32WindowPeer::component(const Control& control) const {
-  return static_cast<Win32Component&>(static_cast<const HostedControl&>(control).component());
-}
-
 void Win32WindowPeer::setIcons() {
-  icons_ = iconsFromFile(form_.design().icon);
+  icons_ = iconsFrom(site_.iconImages());
   for (HICON icon : icons_) {
     ICONINFO info{};
     BITMAP bitmap{};
@@ -96,27 +88,20 @@ void Win32WindowPeer::setIcons() {
 void Win32WindowPeer::show() {
   ShowWindow(hwnd_, SW_SHOW);
   UpdateWindow(hwnd_);
-  focusFirstControl();
+  focusKeyboardControl();
 }
 
-// The first hosted control in the tab order has the keyboard whenever the
-// window has it; windowless controls never take it.
-void Win32WindowPeer::focusFirstControl() {
-  const Control* focused = nullptr;
-  for (const auto& control : form_.controls()) {
-    if (control->kind() != ControlKind::Hosted || control->tabIndex() < 0) continue;
-    if (focused == nullptr || control->tabIndex() < focused->tabIndex()) focused = control.get();
-  }
-  if (focused != nullptr) component(*focused).focus();
+// Whenever the window has the keyboard, not only when it opens.
+void Win32WindowPeer::focusKeyboardControl() {
+  if (HostedControl* control = site_.keyboardControl()) control->componentAs<Win32Component>().focus();
 }
 
 void Win32WindowPeer::resize(int widthPx, int heightPx) {
   SetWindowPos(hwnd_, nullptr, 0, 0, widthPx, heightPx, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32WindowPeer::moveTo(Twips left, Twips top) {
-  SetWindowPos(hwnd_, nullptr, pixelsFromTwips(left), pixelsFromTwips(top), 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+void Win32WindowPeer::moveTo(int leftPx, int topPx) {
+  SetWindowPos(hwnd_, nullptr, leftPx, topPx, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32WindowPeer::minimize() { ShowWindow(hwnd_, SW_MINIMIZE); }
@@ -124,16 +109,14 @@ void Win32WindowPeer::minimize() { ShowWindow(hwnd_, SW_MINIMIZE); }
 void Win32WindowPeer::destroy() {
   if (destroyed_ || hwnd_ == nullptr) return;
   destroyed_ = true;
-  for (const auto& control : form_.controls()) {
-    if (control->kind() == ControlKind::Hosted) component(*control).close();
-  }
+  for (HostedControl* control : site_.hostedControls()) control->componentAs<Win32Component>().close();
   DestroyWindow(hwnd_);
 }
 
 void Win32WindowPeer::controlChanged(const Control& control) {
   if (destroyed_) return;
   if (control.kind() == ControlKind::Hosted) {
-    component(control).place(control.pixelRect());
+    static_cast<const HostedControl&>(control).componentAs<Win32Component>().place(control.pixelRect());
   } else {
     InvalidateRect(hwnd_, nullptr, FALSE);
   }
@@ -151,8 +134,8 @@ Win32WindowPeer* Win32WindowPeer::holding(HWND window) {
 
 bool Win32WindowPeer::translateAccelerator(MSG& message) {
   if (destroyed_) return false;
-  for (const auto& control : form_.controls()) {
-    if (control->kind() == ControlKind::Hosted && component(*control).translateAccelerator(message)) return true;
+  for (HostedControl* control : site_.hostedControls()) {
+    if (control->componentAs<Win32Component>().translateAccelerator(message)) return true;
   }
   return false;
 }
@@ -201,14 +184,13 @@ LRESULT Win32WindowPeer::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP: released(kLeftButton, wParam, lParam); return 0;
     case WM_RBUTTONUP: released(kRightButton, wParam, lParam); return 0;
     case WM_MBUTTONUP: released(kMiddleButton, wParam, lParam); return 0;
-    case WM_CAPTURECHANGED: form_.releasePress(); return 0;
+    case WM_CAPTURECHANGED: site_.systemPressLost(); return 0;
     case WM_SETFOCUS:
-      if (ready_ && !destroyed_) focusFirstControl();
+      if (ready_ && !destroyed_) focusKeyboardControl();
       return 0;
     case WM_CLOSE:
-      // Closed from outside (the taskbar, Alt+F4): the program ends, as from
-      // its own close hotspot.
-      if (form_.loaded()) form_.unload();
+      // The taskbar's close, Alt+F4.
+      site_.systemClosed();
       return 0;
     default: return DefWindowProcW(hwnd_, message, wParam, lParam);
   }
@@ -231,12 +213,12 @@ LRESULT Win32WindowPeer::hitTest(LPARAM lParam) const {
 void Win32WindowPeer::paint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd_, &ps);
-  const PixelSize client = form_.clientSize();
+  const PixelSize client = site_.clientSize();
   // Drawn off screen first, so that the pictures never flicker.
   HDC buffer = CreateCompatibleDC(dc);
   HBITMAP bitmap = CreateCompatibleBitmap(dc, client.width, client.height);
   HGDIOBJ old = SelectObject(buffer, bitmap);
-  paintClient(buffer, form_);
+  paintClient(buffer, site_);
   BitBlt(dc, 0, 0, client.width, client.height, buffer, 0, 0, SRCCOPY);
   SelectObject(buffer, old);
   DeleteObject(bitmap);
@@ -255,25 +237,25 @@ void Win32WindowPeer::paintNonClient() {
 void Win32WindowPeer::positionChanged() {
   if (!ready_ || destroyed_) return;
   if (IsIconic(hwnd_)) {
-    form_.systemStateChanged(kMinimized);
+    site_.systemStateChanged(kMinimized);
     return;
   }
-  form_.systemStateChanged(IsZoomed(hwnd_) ? kMaximized : kNormal);
+  site_.systemStateChanged(IsZoomed(hwnd_) ? kMaximized : kNormal);
   // Read after the state: the Resize it raises may have resized the window.
   RECT window;
   GetWindowRect(hwnd_, &window);
-  form_.systemMoved(window.left, window.top);
-  form_.systemResized(window.right - window.left, window.bottom - window.top);
+  site_.systemMoved(window.left, window.top);
+  site_.systemResized(window.right - window.left, window.bottom - window.top);
 }
 
 void Win32WindowPeer::pressed(int button, WPARAM wParam, LPARAM lParam) {
   // The release comes back here wherever the pointer is by then.
   SetCapture(hwnd_);
-  form_.mousePressed(button, shiftFrom(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  site_.systemPressed(button, shiftFrom(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
 }
 
 void Win32WindowPeer::released(int button, WPARAM wParam, LPARAM lParam) {
-  form_.mouseReleased(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  site_.systemReleased(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
   if (!destroyed_ && (wParam & kAnyButton) == 0 && GetCapture() == hwnd_) ReleaseCapture();
 }
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "forms/core/form.h"
 #include "forms/core/platform.h"
+#include "forms/core/window_site.h"
 #include "forms/win32/win32_component.h"
 
 namespace forms::win32 {
@@ -15,14 +15,14 @@ namespace forms::win32 {
 // that the frame is kFramePx wide whatever the system's metrics.
 class Win32WindowPeer : public WindowPeer {
  public:
-  explicit Win32WindowPeer(Form& form);
+  explicit Win32WindowPeer(WindowSite& site);
   ~Win32WindowPeer() override;
   Win32WindowPeer(const Win32WindowPeer&) = delete;
   Win32WindowPeer& operator=(const Win32WindowPeer&) = delete;
 
   void show() override;
   void resize(int widthPx, int heightPx) override;
-  void moveTo(Twips left, Twips top) override;
+  void moveTo(int leftPx, int topPx) override;
   void minimize() override;
   void destroy() override;
   void controlChanged(const Control& control) override;
@@ -43,10 +43,9 @@ class Win32WindowPeer : public WindowPeer {
   void pressed(int button, WPARAM wParam, LPARAM lParam);
   void released(int button, WPARAM wParam, LPARAM lParam);
   void setIcons();
-  void focusFirstControl();
-  Win32Component& component(const Control& control) const;
+  void focusKeyboardControl();
 
-  Form& form_;
+  WindowSite& site_;
   HWND hwnd_ = nullptr;
   std::vector<HICON> icons_;
   // Messages reach the form only once the window stands as it was designed.

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/core/sizing_frame.h"
+
 // Drives the real program in a real X server: Xvfb, openbox, xdotool and
 // screenshots. Every test gets servers of its own, so tests run in parallel.
 namespace e2e {
@@ -138,8 +140,8 @@ class Mevo {
   std::string window();
   Geometry geometry();
   // Where a point of the client area lies on the screen.
-  int screenX(int clientX) { return geometry().x + 4 + clientX; }
-  int screenY(int clientY) { return geometry().y + 4 + clientY; }
+  int screenX(int clientX) { return geometry().x + forms::kFramePx + clientX; }
+  int screenY(int clientY) { return geometry().y + forms::kFramePx + clientY; }
 
  private:
   const Display& display_;

@@ -72,11 +72,11 @@ class BannerPress : public ::testing::Test {
   }
 
   void press(Point at, int button = forms::kLeftButton, int shift = 0) {
-    form.mousePressed(button, shift, at.x, at.y);
+    form.systemPressed(button, shift, at.x, at.y);
   }
 
   forms::headless::HeadlessPlatform platform;
-  forms::Form form{platform, mevo::mevoFormDesign()};
+  forms::FormWindow form{platform, mevo::mevoFormDesign()};
 
  private:
   ReleaseCaptureRoutine releaseCapture_;
@@ -133,7 +133,7 @@ TEST_F(BannerPress, ReleaseAndClickOfTheBannerRunNothing) {
   user32Records();
   platform.log.clear();
 
-  form.mouseReleased(forms::kLeftButton, kBanner.x, kBanner.y);
+  form.systemReleased(forms::kLeftButton, kBanner.x, kBanner.y);
 
   EXPECT_THAT(user32Records(), IsEmpty());
   EXPECT_THAT(platform.log, IsEmpty());
@@ -149,6 +149,16 @@ TEST_F(BannerPress, ChangesNoPlaceSizeStateOrControl) {
   EXPECT_EQ(form.outerRect(), outer);
   EXPECT_EQ(form.windowState(), forms::kNormal);
   EXPECT_EQ(form.image("imgHead").pixelRect(), banner);
+}
+
+TEST_F(BannerPress, FloatFlagsLeftByTheBackEndAreNotTheHandlers) {
+  start();
+  platform.raisesFloatFlags = true;
+
+  press(kBanner);
+
+  EXPECT_THAT(platform.errors, IsEmpty());
+  EXPECT_THAT(user32Records(), ElementsAre("bind ReleaseCapture", "ReleaseCapture", "bind SendMessageA", kSent));
 }
 
 struct BindingFailure {

@@ -26,7 +26,7 @@ const StoredControl kStoredControls[] = {
 class BuiltWindow : public ::testing::Test {
  protected:
   forms::headless::HeadlessPlatform platform;
-  forms::Form form{platform, mevo::mevoFormDesign()};
+  forms::FormWindow form{platform, mevo::mevoFormDesign()};
 };
 
 TEST_F(BuiltWindow, HoldsTheStoredControlsInTheirOrder) {

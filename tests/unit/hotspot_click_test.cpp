@@ -20,12 +20,12 @@ class HotspotClick : public ::testing::Test {
   }
 
   void click(int clientX, int clientY) {
-    form.mousePressed(forms::kLeftButton, 0, clientX, clientY);
-    form.mouseReleased(forms::kLeftButton, clientX, clientY);
+    form.systemPressed(forms::kLeftButton, 0, clientX, clientY);
+    form.systemReleased(forms::kLeftButton, clientX, clientY);
   }
 
   forms::headless::HeadlessPlatform platform;
-  forms::Form form{platform, mevo::mevoFormDesign()};
+  forms::FormWindow form{platform, mevo::mevoFormDesign()};
 };
 
 TEST_F(HotspotClick, MinimizeSetsTheStateToMinimizedAndNothingElse) {
@@ -53,8 +53,8 @@ TEST_F(HotspotClick, CloseUnloadsTheWindowAndEndsTheLoop) {
 }
 
 TEST_F(HotspotClick, ReleasedOutsideItsHotspotClicksNothing) {
-  form.mousePressed(forms::kLeftButton, 0, 900, 20);
-  form.mouseReleased(forms::kLeftButton, 860, 20);
+  form.systemPressed(forms::kLeftButton, 0, 900, 20);
+  form.systemReleased(forms::kLeftButton, 860, 20);
 
   EXPECT_THAT(platform.log, IsEmpty());
   EXPECT_TRUE(form.loaded());

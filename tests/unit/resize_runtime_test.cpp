@@ -89,7 +89,7 @@ struct FrameDrag {
 void PrintTo(const FrameDrag& d, std::ostream* out) { *out << d.name; }
 
 // Where Load centred the window on the headless screen; the drags keep it.
-const std::string kMoveInPlace = "move 675,570";
+const std::string kMoveInPlace = "move 45,38";
 
 class FrameDrags : public ::testing::TestWithParam<FrameDrag> {};
 
@@ -100,7 +100,7 @@ TEST_P(FrameDrags, GoThroughTheRules) {
   const forms::PixelRect before = window.form().outerRect();
   window.clearLog();
 
-  window.form().frameDragged({before.x, before.y, drag.dragged.width, drag.dragged.height});
+  window.form().systemFrameDragged({before.x, before.y, drag.dragged.width, drag.dragged.height});
   window.platform().processEvents();
 
   EXPECT_THAT(window.log(), ElementsAreArray(drag.log));

@@ -49,7 +49,7 @@ class ResizeWindow {
     platform_.processEvents();
   }
 
-  forms::Form& form() { return form_; }
+  forms::FormWindow& form() { return form_; }
   forms::headless::HeadlessPlatform& platform() { return platform_; }
   const std::vector<std::string>& log() const { return platform_.log; }
   void clearLog() { platform_.log.clear(); }
@@ -81,7 +81,7 @@ class ResizeWindow {
 
   forms::headless::HeadlessPlatform platform_;
   forms::FormDesign design_;
-  forms::Form form_;
+  forms::FormWindow form_;
 };
 
 }  // namespace resize_test

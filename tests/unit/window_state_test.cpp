@@ -15,9 +15,9 @@ using ::testing::IsEmpty;
 
 constexpr PixelSize kStart{935, 692};
 
-void clickMinimize(forms::Form& form) {
-  form.mousePressed(forms::kLeftButton, 0, 860, 20);
-  form.mouseReleased(forms::kLeftButton, 860, 20);
+void clickMinimize(forms::WindowSite& form) {
+  form.systemPressed(forms::kLeftButton, 0, 860, 20);
+  form.systemReleased(forms::kLeftButton, 860, 20);
 }
 
 // The state the handlers read is the one the window system reports.
@@ -65,7 +65,7 @@ TEST(MinimizeNotGranted, LeavesTheRulesAndTheFrameWorking) {
                                         run(14025, 9000), notice(8520), browser(5742), kEnd, kEnd));
 
   const forms::PixelRect at = window.form().outerRect();
-  window.form().frameDragged({at.x, at.y, 935, 400});
+  window.form().systemFrameDragged({at.x, at.y, 935, 400});
   window.platform().processEvents();
   EXPECT_EQ(window.form().outerRect(), (forms::PixelRect{at.x, at.y, 935, 400}));
 }

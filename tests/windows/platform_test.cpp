@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "forms/core/form_window.h"
+#include "forms/core/runtime_error.h"
 #include "forms/win32/win32_platform.h"
 
 namespace {
@@ -47,6 +49,33 @@ TEST(Win32Platform, GivesTheScreensSizeInPixels) {
   forms::win32::Win32Platform platform;
   EXPECT_EQ(platform.screenWidthPx(), GetSystemMetrics(SM_CXSCREEN));
   EXPECT_EQ(platform.screenHeightPx(), GetSystemMetrics(SM_CYSCREEN));
+}
+
+LRESULT CALLBACK refuseCreation(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) return FALSE;
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST(Win32Platform, AWindowThatCannotBeMadeIsTheRunTimeError) {
+  forms::win32::Win32Platform platform;
+  // A class of the form's name is there already, and refuses every window.
+  WNDCLASSEXW refusing{};
+  refusing.cbSize = sizeof(refusing);
+  refusing.lpfnWndProc = refuseCreation;
+  refusing.hInstance = GetModuleHandleW(nullptr);
+  refusing.lpszClassName = L"RefusingForm";
+  ASSERT_NE(RegisterClassExW(&refusing), 0);
+  forms::FormDesign design;
+  design.name = "RefusingForm";
+  design.clientWidth = 1500;
+  design.clientHeight = 1500;
+
+  try {
+    forms::FormWindow window(platform, design);
+    FAIL() << "the window was made";
+  } catch (const forms::RuntimeError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("Cannot create the window"));
+  }
 }
 
 BOOL CALLBACK collectStaticText(HWND child, LPARAM texts) {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "browser/members.h"
 #include "browser/win32/web_browser.h"
 #include "forms/core/runtime_error.h"
 #include "forms/win32/win32_platform.h"
-#include "window/mevo_form.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ class HostedWebBrowser : public ::testing::Test {
     return rect;
   }
 
-  forms::Variant navigate(std::vector<forms::Variant> args) { return browser_->invoke(mevo::kNavigate2, args); }
+  forms::Variant navigate(std::vector<forms::Variant> args) { return browser_->invoke(browser::kNavigate2, args); }
 
   forms::win32::Win32Platform platform_;
   HWND host_ = nullptr;

@@ -1,20 +1,21 @@
-#include "forms/core/form.h"
+#include "forms/core/form_window.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "forms/core/arithmetic.h"
 #include "forms/core/runtime_error.h"
+#include "forms/core/sizing_frame.h"
 
 namespace forms {
 namespace {
 
-std::unique_ptr<Control> makeControl(Form& form, Platform& platform, const ControlDesign& design) {
+std::unique_ptr<Control> makeControl(FormWindow& form, Platform& platform, const ControlDesign& design) {
   switch (design.kind) {
     case ControlKind::Image: return std::make_unique<Image>(form, design);
     case ControlKind::Label: return std::make_unique<Label>(form, design);
     case ControlKind::Hosted: {
-      std::unique_ptr<Component> component = platform.createComponent(design.componentClass);
+      std::unique_ptr<Component> component = callForeign(&Platform::createComponent, platform, design.componentClass);
       if (!component) throw RuntimeError("Cannot create object " + std::string(design.componentClass));
       return std::make_unique<HostedControl>(form, design, std::move(component));
     }
@@ -24,25 +25,27 @@ std::unique_ptr<Control> makeControl(Form& form, Platform& platform, const Contr
 
 }  // namespace
 
-Form::Form(Platform& platform, const FormDesign& design)
+FormWindow::FormWindow(Platform& platform, const FormDesign& design)
     : platform_(platform),
       design_(design),
       picture_(design.picture.empty() ? Picture{} : decodeBitmap(design.picture)),
-      iconImages_(design.icon.empty() ? std::vector<Picture>{} : decodeIconImages(design.icon)),
+      iconImages_(design.icon.empty() ? std::vector<IconImage>{} : decodeIconImages(design.icon)),
       leftPx_(pixelsFromTwips(design.clientLeft) - kFramePx),
       topPx_(pixelsFromTwips(design.clientTop) - kFramePx),
       widthPx_(pixelsFromTwips(design.clientWidth) + 2 * kFramePx),
       heightPx_(pixelsFromTwips(design.clientHeight) + 2 * kFramePx),
       systemSize_{widthPx_, heightPx_} {
-  for (const ControlDesign& control : design.controls) controls_.push_back(makeControl(*this, platform, control));
-  ForeignCall call;
-  peer_ = platform.createWindow(*this);
+  for (const ControlDesign& control : design.controls) {
+    controls_.push_back(makeControl(*this, platform, control));
+    if (control.kind == ControlKind::Hosted) hosted_.push_back(static_cast<HostedControl*>(controls_.back().get()));
+  }
+  peer_ = toPlatform(&Platform::createWindow, *this);
 }
 
-Form::~Form() = default;
+FormWindow::~FormWindow() = default;
 
 template <class Call>
-void Form::dispatch(Call&& call) {
+void FormWindow::dispatch(Call&& call) {
   if (unloaded_ || failed_) return;
   if (dispatchDepth_ > 0) {
     call();
@@ -57,69 +60,65 @@ void Form::dispatch(Call&& call) {
   } catch (const RuntimeError& error) {
     dispatchDepth_ = 0;
     failed_ = true;
-    ForeignCall foreign;
-    platform_.reportError(error.what());
-    platform_.quitLoop();
+    toPlatform(&Platform::reportError, error.what());
+    toPlatform(&Platform::quitLoop);
   }
 }
 
-void Form::requireLoaded() const {
+void FormWindow::requireLoaded() const {
   if (unloaded_) throw RuntimeError("Object was unloaded");
 }
 
-void Form::load() {
+void FormWindow::load() {
   if (design_.load) dispatch([this] { design_.load(*this); });
 }
 
-void Form::show() {
+void FormWindow::show() {
   if (unloaded_ || failed_) return;
-  {
-    ForeignCall call;
-    peer_->show();
-  }
+  toPeer(&WindowPeer::show);
   shown_ = true;
   raiseResize();
 }
 
-void Form::raiseResize() {
+void FormWindow::raiseResize() {
   if (shown_ && design_.resize) dispatch([this] { design_.resize(*this); });
 }
 
-Twips Form::height() const {
+Twips FormWindow::height() const {
   requireLoaded();
   return twipsFromPixels(heightPx_);
 }
 
-Twips Form::width() const {
+Twips FormWindow::width() const {
   requireLoaded();
   return twipsFromPixels(widthPx_);
 }
 
-Twips Form::left() const {
+Twips FormWindow::left() const {
   requireLoaded();
   return twipsFromPixels(leftPx_);
 }
 
-Twips Form::top() const {
+Twips FormWindow::top() const {
   requireLoaded();
   return twipsFromPixels(topPx_);
 }
 
-void Form::setHeight(Twips height) {
+void FormWindow::setHeight(Twips height) {
   requireLoaded();
   requireValidLength(height);
   if (height < 0) throw RuntimeError("Invalid property value");
   requestSize({widthPx_, pixelsFromTwips(height)});
 }
 
-void Form::setWidth(Twips width) {
+void FormWindow::setWidth(Twips width) {
   requireLoaded();
   requireValidLength(width);
   if (width < 0) throw RuntimeError("Invalid property value");
   requestSize({pixelsFromTwips(width), heightPx_});
 }
 
-void Form::requestSize(PixelSize size) {
+void FormWindow::requestSize(PixelSize size) {
   const PixelSize current{widthPx_, heightPx_};
   if (size == current) return;
   // A minimized or maximized window keeps the size the system gives it; the
@@ -135,7 +134,7 @@ void Form::requestSize(PixelSize size) {
   raiseResize();
 }
 
-void Form::askSystem(PixelSize size) {
+void FormWindow::askSystem(PixelSize size) {
   if (askedSize_) {
     queuedSize_.reset();
     if (size != *askedSize_) queuedSize_ = size;
@@ -144,51 +143,47 @@ void Form::askSystem(PixelSize size) {
   // A window system answers only a request that changes something.
   if (size == systemSize_) return;
   askedSize_ = size;
-  ForeignCall call;
-  peer_->resize(size.width, size.height);
+  toPeer(&WindowPeer::resize, size.width, size.height);
 }
 
-void Form::move(Twips left, Twips top) {
+void FormWindow::move(Twips left, Twips top) {
   requireLoaded();
   requireValidLength(left);
   requireValidLength(top);
   leftPx_ = pixelsFromTwips(left);
   topPx_ = pixelsFromTwips(top);
-  ForeignCall call;
-  peer_->moveTo(left, top);
+  toPeer(&WindowPeer::moveTo, leftPx_, topPx_);
 }
 
-std::int16_t Form::windowState() const {
+std::int16_t FormWindow::windowState() const {
   requireLoaded();
   return state_;
 }
 
-void Form::setWindowState(std::int16_t state) {
+void FormWindow::setWindowState(std::int16_t state) {
   requireLoaded();
   // Minimizing is the one change of state a handler can ask for.
   if (state != kMinimized) throw RuntimeError("Invalid property value");
   if (state_ == state) return;
   // The state changes when the window system reports it: one that ignores
   // the request leaves the window as it is, and its rules in force.
-  ForeignCall call;
-  peer_->minimize();
+  toPeer(&WindowPeer::minimize);
 }
 
-std::uint32_t Form::hWnd() const {
+std::uint32_t FormWindow::hWnd() const {
   requireLoaded();
-  return peer_->handle();
+  return toPeer(&WindowPeer::handle);
 }
 
-void Form::unload() {
+void FormWindow::unload() {
   requireLoaded();
   unloaded_ = true;
   pressed_ = nullptr;
-  ForeignCall call;
-  peer_->destroy();
-  platform_.quitLoop();
+  toPeer(&WindowPeer::destroy);
+  toPlatform(&Platform::quitLoop);
 }
 
-Control& Form::find(std::string_view name, ControlKind kind) {
+Control& FormWindow::find(std::string_view name, ControlKind kind) {
   requireLoaded();
   for (const auto& control : controls_) {
     if (control->name() == name && control->kind() == kind) return *control;
@@ -196,44 +191,64 @@ Control& Form::find(std::string_view name, ControlKind kind) {
   throw RuntimeError("Control not found: " + std::string(name));
 }
 
-Image& Form::image(std::string_view name) { return static_cast<Image&>(find(name, ControlKind::Image)); }
+Image& FormWindow::image(std::string_view name) { return static_cast<Image&>(find(name, ControlKind::Image)); }
 
-Label& Form::label(std::string_view name) { return static_cast<Label&>(find(name, ControlKind::Label)); }
+Label& FormWindow::label(std::string_view name) { return static_cast<Label&>(find(name, ControlKind::Label)); }
 
-HostedControl& Form::hosted(std::string_view name) {
+HostedControl& FormWindow::hosted(std::string_view name) {
   return static_cast<HostedControl&>(find(name, ControlKind::Hosted));
 }
 
-Twips Form::screenWidth() const {
-  ForeignCall call;
-  return twipsFromPixels(platform_.screenWidthPx());
+Twips FormWindow::screenWidth() const { return twipsFromPixels(toPlatform(&Platform::screenWidthPx)); }
+
+Twips FormWindow::screenHeight() const { return twipsFromPixels(toPlatform(&Platform::screenHeightPx)); }
+
+std::u16string FormWindow::appPath() const { return toPlatform(&Platform::appPath); }
+
+PixelSize FormWindow::clientSize() const { return {widthPx_ - 2 * kFramePx, heightPx_ - 2 * kFramePx}; }
+
+void FormWindow::paintClient(Canvas& canvas) const {
+  const PixelSize client = clientSize();
+  canvas.fill(design_.backColor, client);
+  canvas.drawPicture(picture_, {0, 0, client.width, client.height});
+  // Bottom to top, so that the topmost lies over the rest.
+  for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
+    switch ((*control)->kind()) {
+      case ControlKind::Image: {
+        const auto& image = static_cast<const Image&>(**control);
+        canvas.drawPicture(image.picture(), image.pixelRect());
+        break;
+      }
+      case ControlKind::Label: canvas.drawLabel(static_cast<const Label&>(**control)); break;
+      // A child window of its own, above everything drawn here.
+      case ControlKind::Hosted: break;
+    }
+  }
 }
 
-Twips Form::screenHeight() const {
-  ForeignCall call;
-  return twipsFromPixels(platform_.screenHeightPx());
+// The first hosted control in the tab order; windowless controls never take
+// the keyboard.
+HostedControl* FormWindow::keyboardControl() const {
+  HostedControl* first = nullptr;
+  for (HostedControl* control : hosted_) {
+    if (control->tabIndex() >= 0 && (first == nullptr || control->tabIndex() < first->tabIndex())) first = control;
+  }
+  return first;
 }
 
-std::u16string Form::appPath() const {
-  ForeignCall call;
-  return platform_.appPath();
-}
-
-PixelSize Form::clientSize() const { return {widthPx_ - 2 * kFramePx, heightPx_ - 2 * kFramePx}; }
-
-Control* Form::controlAt(int clientX, int clientY) const {
+Control* FormWindow::controlAt(int clientX, int clientY) const {
   for (const auto& control : controls_) {
     if (control->pixelRect().contains(clientX, clientY)) return control.get();
   }
   return nullptr;
 }
 
-void Form::systemMoved(int leftPx, int topPx) {
+void FormWindow::systemMoved(int leftPx, int topPx) {
   leftPx_ = leftPx;
   topPx_ = topPx;
 }
 
-void Form::systemResized(int widthPx, int heightPx) {
+void FormWindow::systemResized(int widthPx, int heightPx) {
   const PixelSize size{widthPx, heightPx};
   systemSize_ = size;
   if (askedSize_) {
@@ -261,7 +276,7 @@ void Form::systemResized(int widthPx, int heightPx) {
   raiseResize();
 }
 
-void Form::systemStateChanged(std::int16_t state) {
+void FormWindow::systemStateChanged(std::int16_t state) {
   if (state == state_) return;
   // Back from maximized, the size we hold is still the maximized one; the
   // rules must not run on it, or their request would undo the restore.
@@ -270,7 +285,7 @@ void Form::systemStateChanged(std::int16_t state) {
   if (!awaitingRestoredSize_) raiseResize();
 }
 
-void Form::frameDragged(PixelRect outer) {
+void FormWindow::systemFrameDragged(PixelRect outer) {
   if (unloaded_ || state_ != kNormal) return;
   leftPx_ = outer.x;
   topPx_ = outer.y;
@@ -281,14 +296,11 @@ void Form::frameDragged(PixelRect outer) {
     raiseResize();
   }
   if (unloaded_) return;
-  {
-    ForeignCall call;
-    peer_->moveTo(twipsFromPixels(leftPx_), twipsFromPixels(topPx_));
-  }
+  toPeer(&WindowPeer::moveTo, leftPx_, topPx_);
   askSystem({widthPx_, heightPx_});
 }
 
-void Form::mousePressed(int button, int shift, int clientX, int clientY) {
+void FormWindow::systemPressed(int button, int shift, int clientX, int clientY) {
   if (unloaded_ || failed_) return;
   Control* control = controlAt(clientX, clientY);
   pressed_ = button == kLeftButton ? control : nullptr;
@@ -298,7 +310,7 @@ void Form::mousePressed(int button, int shift, int clientX, int clientY) {
   dispatch([this, control, &args] { control->mouseDownHandler()(*this, args); });
 }
 
-void Form::mouseReleased(int button, int clientX, int clientY) {
+void FormWindow::systemReleased(int button, int clientX, int clientY) {
   if (button != kLeftButton) return;
   Control* pressed = pressed_;
   pressed_ = nullptr;
@@ -306,10 +318,12 @@ void Form::mouseReleased(int button, int clientX, int clientY) {
   dispatch([this, pressed] { pressed->clickHandler()(*this); });
 }
 
-void Form::controlChanged(const Control& control) {
-  if (!peer_) return;
-  ForeignCall call;
-  peer_->controlChanged(control);
+void FormWindow::systemClosed() {
+  if (loaded()) unload();
+}
+
+void FormWindow::controlChanged(const Control& control) {
+  if (peer_) toPeer(&WindowPeer::controlChanged, control);
 }
 
 }  // namespace forms
