@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "forms/core/text.h"
 #include "forms/headless/headless_platform.h"
 #include "window/mevo_form.h"
@@ -50,8 +54,42 @@ TEST_F(Load, LeavesTheStartLayout) {
   EXPECT_EQ(form.image("btnClose").left(), 13275);
 }
 
+// The window as Load sees it, passing every call on, and keeping where Load
+// asks the window to go, before the run time snaps it to pixels.
+class MoveRecorder : public forms::Form {
+ public:
+  explicit MoveRecorder(forms::Form& form) : form_(form) {}
+
+  forms::Twips height() const override { return form_.height(); }
+  void setHeight(forms::Twips height) override { form_.setHeight(height); }
+  forms::Twips width() const override { return form_.width(); }
+  void setWidth(forms::Twips width) override { form_.setWidth(width); }
+  forms::Twips left() const override { return form_.left(); }
+  forms::Twips top() const override { return form_.top(); }
+  void move(forms::Twips left, forms::Twips top) override {
+    moves.emplace_back(left, top);
+    form_.move(left, top);
+  }
+  std::int16_t windowState() const override { return form_.windowState(); }
+  void setWindowState(std::int16_t state) override { form_.setWindowState(state); }
+  std::uint32_t hWnd() const override { return form_.hWnd(); }
+  void unload() override { form_.unload(); }
+  forms::Image& image(std::string_view name) override { return form_.image(name); }
+  forms::Label& label(std::string_view name) override { return form_.label(name); }
+  forms::HostedControl& hosted(std::string_view name) override { return form_.hosted(name); }
+  forms::Twips screenWidth() const override { return form_.screenWidth(); }
+  forms::Twips screenHeight() const override { return form_.screenHeight(); }
+  std::u16string appPath() const override { return form_.appPath(); }
+
+  std::vector<std::pair<forms::Twips, forms::Twips>> moves;
+
+ private:
+  forms::Form& form_;
+};
+
 struct CentringCase {
   int screenWidthPx, screenHeightPx;
+  forms::Twips left, top;
   const char* move;
 };
 void PrintTo(const CentringCase& c, std::ostream* out) { *out << c.screenWidthPx << "x" << c.screenHeightPx; }
@@ -61,14 +99,17 @@ class Centring : public Load, public ::testing::WithParamInterface<CentringCase>
 TEST_P(Centring, HalvesTheRoomLeftOnTheScreenWithoutRounding) {
   platform.screenWidth = GetParam().screenWidthPx;
   platform.screenHeight = GetParam().screenHeightPx;
-  load();
-  EXPECT_THAT(platform.log, ::testing::Contains(GetParam().move));
+  platform.log.clear();
+  MoveRecorder recorder(form);
+  mevo::mevoFormDesign().load(recorder);
+  EXPECT_THAT(recorder.moves, ElementsAre(std::pair{GetParam().left, GetParam().top}));
+  EXPECT_THAT(platform.log, ::testing::Contains(GetParam().move)) << "the window goes to the nearest pixel";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Centring,
-                         ::testing::Values(CentringCase{1024, 768, "move 45,38"},
-                                           CentringCase{800, 600, "move -68,-46"},
-                                           CentringCase{935, 692, "move 0,0"}));
+                         ::testing::Values(CentringCase{1024, 768, 667.5f, 570, "move 45,38"},
+                                           CentringCase{800, 600, -1012.5f, -690, "move -68,-46"},
+                                           CentringCase{935, 692, 0, 0, "move 0,0"}));
 
 struct PathCase {
   std::u16string folder;
