@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "forms/core/declared_routine.h"
-#include "forms/headless/headless_platform.h"
-#include "window/mevo_form.h"
+#include "started_form.h"
 #include "window/user32_routines.h"
 
 namespace {
@@ -49,7 +48,7 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
   return name;
 }
 
-class BannerPress : public ::testing::Test {
+class BannerPress : public StartedForm {
  protected:
   // The program's start: both routines declared, neither bound.
   BannerPress() : releaseCapture_(mevo::ReleaseCapture), sendMessage_(mevo::SendMessageA) {
@@ -63,20 +62,9 @@ class BannerPress : public ::testing::Test {
     mevo::SendMessageA = sendMessage_;
   }
 
-  void start() {
-    form.load();
-    form.show();
-    platform.processEvents();
-    ASSERT_THAT(platform.errors, IsEmpty());
-    platform.log.clear();
-  }
-
   void press(Point at, int button = forms::kLeftButton, int shift = 0) {
     form.systemPressed(button, shift, at.x, at.y);
   }
-
-  forms::headless::HeadlessPlatform platform;
-  forms::FormWindow form{platform, mevo::mevoFormDesign()};
 
  private:
   ReleaseCaptureRoutine releaseCapture_;

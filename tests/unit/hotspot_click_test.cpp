@@ -1,31 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "forms/headless/headless_platform.h"
-#include "window/mevo_form.h"
+#include "started_form.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class HotspotClick : public ::testing::Test {
+class HotspotClick : public StartedForm {
  protected:
-  void SetUp() override {
-    form.load();
-    form.show();
-    platform.processEvents();
-    ASSERT_THAT(platform.errors, IsEmpty());
-    platform.log.clear();
-  }
+  void SetUp() override { start(); }
 
   void click(int clientX, int clientY) {
     form.systemPressed(forms::kLeftButton, 0, clientX, clientY);
     form.systemReleased(forms::kLeftButton, clientX, clientY);
   }
-
-  forms::headless::HeadlessPlatform platform;
-  forms::FormWindow form{platform, mevo::mevoFormDesign()};
 };
 
 TEST_F(HotspotClick, MinimizeSetsTheStateToMinimizedAndNothingElse) {
