@@ -14,10 +14,11 @@ int main() {
     return 1;
   }
   platform->addComponentClass("SHDocVwCtl.WebBrowser", [&platform] {
-    return std::make_unique<browser::DeferredWebBrowser>(browser::loadWebBrowser, [&platform](const std::string& error) {
-      platform->reportError(error);
-      std::exit(EXIT_FAILURE);
-    });
+    return std::make_unique<browser::DeferredWebBrowser>(browser::loadWebBrowser,
+                                                         [&platform](const std::string& error) {
+                                                           platform->reportError(error);
+                                                           std::exit(EXIT_FAILURE);
+                                                         });
   });
   return forms::run(*platform, mevo::mevoFormDesign());
 }

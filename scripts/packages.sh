@@ -15,8 +15,8 @@ install_missing() {
 # What building Mevo needs; fonts-wine brings Tahoma, the notice's font.
 BUILD_PACKAGES=(cmake make g++ pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev
   libcairo2-dev libpango1.0-dev libgtest-dev libgmock-dev fonts-wine)
-# What the window tests drive the program with.
-TEST_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils)
+# What the window tests drive the program with, and the format check.
+TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick x11-utils clang-format)
 
 build_mevo() {
   local build="$1"

@@ -11,17 +11,17 @@ namespace gen {
 // of the rule t + (255 - t) * y / 668 on every row and meets its sample
 // rows exactly (0..6 5C8FB7, 100 739FC1, 350 B0C9DC, 600 EEF3F7, 667 FEFFFF).
 Picture drawBackground() {
-    const int top[3] = {0x5C, 0x8F, 0xB7};
-    Picture picture(1000, 700);
-    for (int y = 0; y < 700; ++y) {
-        int c[3];
-        for (int i = 0; i < 3; ++i) {
-            int v = y >= 668 ? 255 : top[i] + ((255 - top[i]) * std::max(0, 2 * y - 12) + 574) / 1327;
-            c[i] = v > 255 ? 255 : v;
-        }
-        for (int x = 0; x < 1000; ++x) picture.at(x, y) = {std::uint8_t(c[0]), std::uint8_t(c[1]), std::uint8_t(c[2])};
+  const int top[3] = {0x5C, 0x8F, 0xB7};
+  Picture picture(1000, 700);
+  for (int y = 0; y < 700; ++y) {
+    int c[3];
+    for (int i = 0; i < 3; ++i) {
+      int v = y >= 668 ? 255 : top[i] + ((255 - top[i]) * std::max(0, 2 * y - 12) + 574) / 1327;
+      c[i] = v > 255 ? 255 : v;
     }
-    return picture;
+    for (int x = 0; x < 1000; ++x) picture.at(x, y) = {std::uint8_t(c[0]), std::uint8_t(c[1]), std::uint8_t(c[2])};
+  }
+  return picture;
 }
 
 }  // namespace gen

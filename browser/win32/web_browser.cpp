@@ -103,9 +103,7 @@ void WebBrowser::open(HWND parent, forms::PixelRect rect) {
   activate(OLEIVERB_INPLACEACTIVATE);
 }
 
-void WebBrowser::activate(LONG verb) {
-  object_->DoVerb(verb, nullptr, container_.get(), 0, parent_, &place_);
-}
+void WebBrowser::activate(LONG verb) { object_->DoVerb(verb, nullptr, container_.get(), 0, parent_, &place_); }
 
 void WebBrowser::place(forms::PixelRect rect) {
   place_ = rectFrom(rect);

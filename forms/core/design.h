@@ -44,13 +44,13 @@ struct ControlDesign {
   Twips top = 0;
   Twips width = 0;
   Twips height = 0;
-  int tabIndex = -1;                         // -1: not in the tab order
-  std::span<const unsigned char> picture;    // Image: a BMP file, or empty
-  std::string_view caption;                  // Label: Windows-1252
+  int tabIndex = -1;                       // -1: not in the tab order
+  std::span<const unsigned char> picture;  // Image: a BMP file, or empty
+  std::string_view caption;                // Label: Windows-1252
   OleColor foreColor = 0;
-  bool transparent = false;                  // Label: BackStyle 0
+  bool transparent = false;  // Label: BackStyle 0
   FontDesign font;
-  std::string_view componentClass;           // Hosted: the component's class name
+  std::string_view componentClass;  // Hosted: the component's class name
   Handler click = nullptr;
   MouseHandler mouseDown = nullptr;
 };

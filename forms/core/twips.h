@@ -9,13 +9,9 @@ using Twips = float;
 
 inline constexpr int kTwipsPerPixel = 15;
 
-inline int pixelsFromTwips(Twips twips) {
-  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
+inline int pixelsFromTwips(Twips twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
-inline Twips twipsFromPixels(int pixels) {
-  return static_cast<Twips>(pixels * kTwipsPerPixel);
-}
+inline Twips twipsFromPixels(int pixels) { return static_cast<Twips>(pixels * kTwipsPerPixel); }
 
 struct PixelSize {
   int width = 0;
@@ -29,9 +25,7 @@ struct PixelRect {
   int width = 0;
   int height = 0;
 
-  bool contains(int px, int py) const {
-    return px >= x && py >= y && px < x + width && py < y + height;
-  }
+  bool contains(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
   bool operator==(const PixelRect&) const = default;
 };
 

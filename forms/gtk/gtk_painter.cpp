@@ -24,8 +24,8 @@ void paintFrame(cairo_t* cr, int width, int height) {
     std::uint32_t topLeft;
     std::uint32_t bottomRight;
   };
-  constexpr Ring kRings[kFramePx] = {{0xD4D0C8, 0x404040}, {0xFFFFFF, 0x808080}, {0xD4D0C8, 0xD4D0C8},
-                                     {0xD4D0C8, 0xD4D0C8}};
+  constexpr Ring kRings[kFramePx] = {
+      {0xD4D0C8, 0x404040}, {0xFFFFFF, 0x808080}, {0xD4D0C8, 0xD4D0C8}, {0xD4D0C8, 0xD4D0C8}};
   for (int i = 0; i < kFramePx; ++i) {
     const int right = width - 1 - i;
     const int bottom = height - 1 - i;

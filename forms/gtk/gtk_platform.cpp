@@ -71,8 +71,8 @@ void GtkPlatform::quitLoop() { g_main_loop_quit(loop_); }
 
 void GtkPlatform::reportError(const std::string& message) {
   std::fprintf(stderr, "mevo: run-time error: %s\n", message.c_str());
-  GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK,
-                                             "Run-time error");
+  GtkWidget* dialog =
+      gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "Run-time error");
   gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", message.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), "Mevo");
   gtk_dialog_run(GTK_DIALOG(dialog));

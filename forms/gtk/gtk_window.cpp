@@ -61,7 +61,8 @@ GtkWindowPeer::GtkWindowPeer(WindowSite& site)
   // Given as the user's, a window manager keeps place and size even where
   // the window reaches past the screen.
   GdkGeometry unused{};
-  gtk_window_set_geometry_hints(window, nullptr, &unused, static_cast<GdkWindowHints>(GDK_HINT_USER_POS | GDK_HINT_USER_SIZE));
+  gtk_window_set_geometry_hints(window, nullptr, &unused,
+                                static_cast<GdkWindowHints>(GDK_HINT_USER_POS | GDK_HINT_USER_SIZE));
   setIcon();
 
   for (HostedControl* control : site.hostedControls()) {
@@ -217,7 +218,7 @@ gboolean GtkWindowPeer::onButtonPress(GtkWidget*, GdkEventButton* event, gpointe
   const int button = buttonFromGdk(event->button);
   if (button == 0) return TRUE;
   peer->site_.systemPressed(button, shiftFromGdk(event->state), static_cast<int>(event->x) - kFramePx,
-                           static_cast<int>(event->y) - kFramePx);
+                            static_cast<int>(event->y) - kFramePx);
   return TRUE;
 }
 

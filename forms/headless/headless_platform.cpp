@@ -44,8 +44,8 @@ class HeadlessWindow : public WindowPeer {
 
   void controlChanged(const Control& control) override {
     std::ostringstream out;
-    out << "place " << control.name() << " " << control.left() << "," << control.top() << " " << control.width()
-        << "x" << control.height();
+    out << "place " << control.name() << " " << control.left() << "," << control.top() << " " << control.width() << "x"
+        << control.height();
     platform_.record(out.str());
   }
 

@@ -32,8 +32,8 @@ constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
 std::vector<HICON> iconsFrom(const std::vector<IconImage>& images) {
   std::vector<HICON> icons;
   for (const IconImage& image : images) {
-    HICON icon = CreateIconFromResourceEx(const_cast<PBYTE>(image.stored.data()), image.stored.size(), TRUE,
-                                          0x00030000, image.picture.width, image.picture.height, LR_DEFAULTCOLOR);
+    HICON icon = CreateIconFromResourceEx(const_cast<PBYTE>(image.stored.data()), image.stored.size(), TRUE, 0x00030000,
+                                          image.picture.width, image.picture.height, LR_DEFAULTCOLOR);
     if (icon != nullptr) icons.push_back(icon);
   }
   return icons;
@@ -56,8 +56,8 @@ Win32WindowPeer::Win32WindowPeer(WindowSite& site) : site_(site) {
     if (RegisterClassExW(&windowClass) == 0) failCreation();
   }
   const PixelRect outer = site.outerRect();
-  if (CreateWindowExW(WS_EX_APPWINDOW, name.c_str(), L"", kStyle, outer.x, outer.y, outer.width, outer.height,
-                      nullptr, nullptr, instance, this) == nullptr)
+  if (CreateWindowExW(WS_EX_APPWINDOW, name.c_str(), L"", kStyle, outer.x, outer.y, outer.width, outer.height, nullptr,
+                      nullptr, instance, this) == nullptr)
     failCreation();
   setIcons();
 

@@ -32,11 +32,15 @@ TEST(OpensFromAFolder, TooDeepToReadEndsWithARunTimeError) {
   // Only step by step: no system call takes a path that long.
   const std::string script =
       "import os, shutil\n"
-      "os.chdir('" + installation.folder().string() + "')\n"
+      "os.chdir('" +
+      installation.folder().string() +
+      "')\n"
       "for _ in range(25):\n"
       "    os.mkdir('d' * 200)\n"
       "    os.chdir('d' * 200)\n"
-      "shutil.copy('" + installation.executable().string() + "', 'mevo')\n"
+      "shutil.copy('" +
+      installation.executable().string() +
+      "', 'mevo')\n"
       "os.execv('./mevo', ['./mevo'])\n";
   Process mevo({"python3", "-c", script}, {{"DISPLAY", display.name()}});
 

@@ -61,8 +61,8 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 void pause(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
 
 std::ostream& operator<<(std::ostream& out, const Rgb& colour) {
-  return out << std::hex << std::uppercase << std::setfill('0') << std::setw(2) << colour.r << std::setw(2)
-             << colour.g << std::setw(2) << colour.b << std::dec;
+  return out << std::hex << std::uppercase << std::setfill('0') << std::setw(2) << colour.r << std::setw(2) << colour.g
+             << std::setw(2) << colour.b << std::dec;
 }
 
 Rgb rgb(std::uint32_t hex) {
@@ -185,9 +185,10 @@ Display::Display(Options options) : options_(options) {
   // resets when its last client leaves drops whoever connects at that moment,
   // so a polling xprop leaving as openbox comes loses openbox.
   server_ = std::make_unique<Process>(
-      std::vector<std::string>{"sh", "-c", "exec Xvfb -displayfd " + std::to_string(pipeFds[1]) +
-                                               " -screen 0 " + screen + " -nolisten tcp -noreset -dpi 96 " +
-                                               std::to_string(pipeFds[1]) + ">&" + std::to_string(pipeFds[1])},
+      std::vector<std::string>{"sh", "-c",
+                               "exec Xvfb -displayfd " + std::to_string(pipeFds[1]) + " -screen 0 " + screen +
+                                   " -nolisten tcp -noreset -dpi 96 " + std::to_string(pipeFds[1]) + ">&" +
+                                   std::to_string(pipeFds[1])},
       std::map<std::string, std::string>{});
   close(pipeFds[1]);
   std::string number;
@@ -198,9 +199,8 @@ Display::Display(Options options) : options_(options) {
   name_ = ":" + number;
 
   if (options.windowManager) {
-    windowManager_ =
-        std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"},
-                                  std::map<std::string, std::string>{{"DISPLAY", name_}});
+    windowManager_ = std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"},
+                                               std::map<std::string, std::string>{{"DISPLAY", name_}});
     std::string lastSeen;
     const auto managing = [&lastSeen] { return lastSeen.find("window id") != std::string::npos; };
     waitUntil([&] {

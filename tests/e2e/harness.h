@@ -131,8 +131,7 @@ class Installation {
 // The running program.
 class Mevo {
  public:
-  Mevo(const Display& display, const Installation& installation,
-       std::map<std::string, std::string> extraEnv = {});
+  Mevo(const Display& display, const Installation& installation, std::map<std::string, std::string> extraEnv = {});
   ~Mevo();
 
   Process& process() { return process_; }

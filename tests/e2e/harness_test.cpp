@@ -30,8 +30,8 @@ TEST(Mevo, WithoutAWindowTellsHowTheProgramEndedAndHowTheServerStands) {
   } catch (const std::runtime_error& error) {
     message = error.what();
   }
-  for (const std::string& expected : std::vector<std::string>{"exited with status 1", "cannot open a display", "Xvfb " + display.name(),
-                                     "running", "/tmp/.X11-unix/X"}) {
+  for (const std::string& expected : std::vector<std::string>{
+           "exited with status 1", "cannot open a display", "Xvfb " + display.name(), "running", "/tmp/.X11-unix/X"}) {
     EXPECT_NE(message.find(expected), std::string::npos) << expected << " not in [" << message << "]";
   }
 }

@@ -62,9 +62,8 @@ TEST_P(Close, ClickingTheCloseHotspotEndsTheProgramAtOnceWithStatusZero) {
   Display display{{.width = 1600, .height = 1200, .windowManager = GetParam()}};
   Installation installation{"mevo", fixtureContent()};
   Mevo mevo{display, installation};
-  ASSERT_TRUE(waitUntil([&] {
-    return display.screenshot().at(mevo.screenX(kPageX), mevo.screenY(kPageY)) == rgb(kStartColour);
-  }));
+  ASSERT_TRUE(waitUntil(
+      [&] { return display.screenshot().at(mevo.screenX(kPageX), mevo.screenY(kPageY)) == rgb(kStartColour); }));
 
   display.run("xdotool mousemove " + at(mevo.screenX(kCloseX), mevo.screenY(kHotspotY)) + " click 1");
 

@@ -33,7 +33,7 @@ struct GlyphPixel {
 
 constexpr GlyphPixel kGlyphPixels[] = {
     {"minimize bar, left end", 852, 30, 0xFFFFFF}, {"minimize bar, right end", 866, 31, 0xFFFFFF},
-    {"middle of the X", 890, 22, 0xFFFFFF},      {"minimize outline", 844, 20, 0x6195A0},
+    {"middle of the X", 890, 22, 0xFFFFFF},        {"minimize outline", 844, 20, 0x6195A0},
     {"close outline", 904, 20, 0x6195A0},
 };
 
@@ -46,9 +46,8 @@ class Look : public WindowTest {
 
 TEST_F(Look, ShowsTheBackgroundWhereNothingCoversIt) {
   mevo.window();
-  ASSERT_TRUE(waitUntil([&] {
-    return display.screenshot().at(mevo.screenX(kBareColumn), mevo.screenY(0)) == rgb(0x5C8FB7);
-  }));
+  ASSERT_TRUE(
+      waitUntil([&] { return display.screenshot().at(mevo.screenX(kBareColumn), mevo.screenY(0)) == rgb(0x5C8FB7); }));
   const Screenshot shot = display.screenshot();
   for (const BackgroundRow& row : kBackgroundRows) {
     SCOPED_TRACE("row " + std::to_string(row.row));
@@ -60,9 +59,8 @@ TEST_F(Look, IsWhiteBelowTheBackgroundWhenTaller) {
   const std::string window = mevo.window();
   display.run("xdotool windowsize " + window + " 935 1000");
   ASSERT_TRUE(waitUntil([&] { return mevo.geometry().height == 1000; }));
-  ASSERT_TRUE(waitUntil([&] {
-    return display.screenshot().at(mevo.screenX(kBareColumn), mevo.screenY(0)) == rgb(0x5C8FB7);
-  }));
+  ASSERT_TRUE(
+      waitUntil([&] { return display.screenshot().at(mevo.screenX(kBareColumn), mevo.screenY(0)) == rgb(0x5C8FB7); }));
   const Screenshot shot = display.screenshot();
   for (int row : {680, 699, 700, 701, 800, 900}) {
     SCOPED_TRACE("row " + std::to_string(row));

@@ -10,11 +10,11 @@ namespace {
 using namespace e2e;
 
 // Client pixels of the start layout at 96 dpi.
-constexpr int kBannerLeft = 6;        // 93 twips
-constexpr int kBannerTop = 6;         // 93 twips
-constexpr int kBrowserLeft = 6;       // 93 twips
-constexpr int kBrowserTop = 177;      // 2658 twips
-constexpr int kBrowserRight = 919;    // 93 + 13700 twips, exclusive
+constexpr int kBannerLeft = 6;      // 93 twips
+constexpr int kBannerTop = 6;       // 93 twips
+constexpr int kBrowserLeft = 6;     // 93 twips
+constexpr int kBrowserTop = 177;    // 2658 twips
+constexpr int kBrowserRight = 919;  // 93 + 13700 twips, exclusive
 
 forms::Picture committedBanner() {
   std::ifstream in(std::string(MEVO_SOURCE_DIR) + "/assets/banner.bmp", std::ios::binary);
@@ -38,8 +38,7 @@ TEST_F(Opens, UndecoratedAtItsStartSizeCentredOnTheScreen) {
   EXPECT_EQ(g.height, 692);
   EXPECT_NEAR(g.x, (1024 - 935) / 2.0, 1.0);
   EXPECT_NEAR(g.y, (768 - 692) / 2.0, 1.0);
-  EXPECT_NE(display.run("xprop -id " + mevo.window() + " _NET_FRAME_EXTENTS").find("= 0, 0, 0, 0"),
-            std::string::npos)
+  EXPECT_NE(display.run("xprop -id " + mevo.window() + " _NET_FRAME_EXTENTS").find("= 0, 0, 0, 0"), std::string::npos)
       << "the window manager adds no frame or caption";
   const std::string title = display.run("xprop -id " + mevo.window() + " _NET_WM_NAME WM_NAME");
   EXPECT_EQ(title.find("\"B\""), std::string::npos) << title;
@@ -153,12 +152,16 @@ TEST(OpensWithAFreshHome, LeavesNothingInIt) {
   {
     Display display;
     Installation installation{"mevo", fixtureContent()};
-    Mevo mevo{display, installation,
-              {{"HOME", home.string()}, {"XDG_CACHE_HOME", ""}, {"XDG_CONFIG_HOME", ""}, {"XDG_DATA_HOME", ""},
-               {"XDG_STATE_HOME", ""}, {"XDG_RUNTIME_DIR", runtime.string()}}};
-    ASSERT_TRUE(waitUntil([&] {
-      return display.screenshot().at(mevo.screenX(300), mevo.screenY(300)) == rgb(kStartColour);
-    }));
+    Mevo mevo{display,
+              installation,
+              {{"HOME", home.string()},
+               {"XDG_CACHE_HOME", ""},
+               {"XDG_CONFIG_HOME", ""},
+               {"XDG_DATA_HOME", ""},
+               {"XDG_STATE_HOME", ""},
+               {"XDG_RUNTIME_DIR", runtime.string()}}};
+    ASSERT_TRUE(
+        waitUntil([&] { return display.screenshot().at(mevo.screenX(300), mevo.screenY(300)) == rgb(kStartColour); }));
   }
   std::vector<std::string> left;
   for (const auto& entry : fs::recursive_directory_iterator(home)) left.push_back(entry.path().string());

@@ -26,8 +26,13 @@ class PageView : public WindowTest {
  protected:
   PageView()
       : mevo_(display, installation_,
-              {{"HOME", home_.string()}, {"XDG_CACHE_HOME", ""}, {"XDG_CONFIG_HOME", ""}, {"XDG_DATA_HOME", ""},
-               {"XDG_STATE_HOME", ""}, {"XDG_RUNTIME_DIR", runtime_.string()}, {"MEVO_TEST_RUN", runtime_.string()}}) {}
+              {{"HOME", home_.string()},
+               {"XDG_CACHE_HOME", ""},
+               {"XDG_CONFIG_HOME", ""},
+               {"XDG_DATA_HOME", ""},
+               {"XDG_STATE_HOME", ""},
+               {"XDG_RUNTIME_DIR", runtime_.string()},
+               {"MEVO_TEST_RUN", runtime_.string()}}) {}
 
   void SetUp() override {
     ASSERT_TRUE(waitUntil([&] { return pageShows(0x12AB34); })) << "the start page was not painted";

@@ -49,8 +49,7 @@ TEST(RunPath, StartedFromAFolderHoldingALibraryOfADependencysNameLoadsNotThatOne
   Process mevo({"sh", "-c", "cd '" + current.string() + "' && exec '" + installation.executable().string() + "'"},
                {{"DISPLAY", display.name()}});
   EXPECT_TRUE(waitUntil([&] {
-    return !display.run("xdotool search --onlyvisible --pid " + std::to_string(mevo.pid())).empty() ||
-           !mevo.running();
+    return !display.run("xdotool search --onlyvisible --pid " + std::to_string(mevo.pid())).empty() || !mevo.running();
   })) << "no window";
   EXPECT_FALSE(fs::exists(current / "stray-library-loaded")) << "the library in the current folder was loaded";
   EXPECT_TRUE(mevo.running()) << mevo.stderrText();

@@ -46,7 +46,7 @@ TEST_F(WebProcess, BusyInAScriptEndsWithTheProgram) {
   ASSERT_TRUE(waitUntil([&] { return pageShows(kScriptRanColour); })) << "the page's script did not run";
   pause(500ms);
   display.run("xdotool mousemove " + std::to_string(mevo_.screenX(kCloseX)) + " " +
-               std::to_string(mevo_.screenY(kHotspotY)) + " click 1");
+              std::to_string(mevo_.screenY(kHotspotY)) + " click 1");
   ASSERT_TRUE(mevo_.process().waitExit(10s).has_value()) << "the program did not end";
   pause(2s);
   EXPECT_TRUE(processesOfTheRun().empty()) << "left running: " << ::testing::PrintToString(processesOfTheRun());

@@ -20,8 +20,8 @@ using ReleaseCaptureRoutine = decltype(mevo::ReleaseCapture);
 using SendMessageRoutine = decltype(mevo::SendMessageA);
 
 // The window handle of the headless back-end, as SendMessageA receives it.
-const std::string kSent = "SendMessageA " + std::to_string(forms::headless::HeadlessPlatform::kWindowHandle) +
-                          " 161 2 0";
+const std::string kSent =
+    "SendMessageA " + std::to_string(forms::headless::HeadlessPlatform::kWindowHandle) + " 161 2 0";
 
 // What the test user32 beside the test program saw since the last look:
 // its routines looked up by name, and called.
@@ -93,14 +93,13 @@ TEST_P(AnyPress, ReleasesTheCaptureAndSendsTheCaptionPressBindingEachRoutineAtIt
   EXPECT_TRUE(mevo::SendMessageA.bound());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryButtonAndShift, AnyPress,
-                         ::testing::Values(PressCase{forms::kLeftButton, 0}, PressCase{forms::kRightButton, 0},
-                                           PressCase{forms::kMiddleButton, 0},
-                                           PressCase{forms::kLeftButton, forms::kShiftMask},
-                                           PressCase{forms::kRightButton, forms::kCtrlMask},
-                                           PressCase{forms::kMiddleButton, forms::kAltMask},
-                                           PressCase{forms::kLeftButton,
-                                                     forms::kShiftMask | forms::kCtrlMask | forms::kAltMask}));
+INSTANTIATE_TEST_SUITE_P(
+    EveryButtonAndShift, AnyPress,
+    ::testing::Values(PressCase{forms::kLeftButton, 0}, PressCase{forms::kRightButton, 0},
+                      PressCase{forms::kMiddleButton, 0}, PressCase{forms::kLeftButton, forms::kShiftMask},
+                      PressCase{forms::kRightButton, forms::kCtrlMask},
+                      PressCase{forms::kMiddleButton, forms::kAltMask},
+                      PressCase{forms::kLeftButton, forms::kShiftMask | forms::kCtrlMask | forms::kAltMask}));
 
 TEST_F(BannerPress, LaterPressesCallTheBoundRoutinesWithoutBindingAgain) {
   start();
@@ -177,28 +176,26 @@ TEST_P(FailedBinding, RaisesTheRunTimeErrorAtTheFirstPressAndRunsNoLaterStep) {
   EXPECT_TRUE(platform.loopQuit) << "the program ends";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FailedBinding,
-    ::testing::Values(
-        BindingFailure{"SendMessageA missing from the library",
-                       {"user32", "ReleaseCapture"},
-                       {"user32", "NoSuchRoutine"},
-                       {"bind ReleaseCapture", "ReleaseCapture"},
-                       {"handle"},
-                       {"user32", "NoSuchRoutine"}},
-        BindingFailure{"library of SendMessageA missing",
-                       {"user32", "ReleaseCapture"},
-                       {"nosuchuser32", "SendMessageA"},
-                       {"bind ReleaseCapture", "ReleaseCapture"},
-                       {"handle"},
-                       {"nosuchuser32", "SendMessageA"}},
-        BindingFailure{"library of ReleaseCapture missing",
-                       {"nosuchuser32", "ReleaseCapture"},
-                       {"user32", "SendMessageA"},
-                       {},
-                       {},
-                       {"nosuchuser32", "ReleaseCapture"}}),
-    caseName<BindingFailure>);
+INSTANTIATE_TEST_SUITE_P(Cases, FailedBinding,
+                         ::testing::Values(BindingFailure{"SendMessageA missing from the library",
+                                                          {"user32", "ReleaseCapture"},
+                                                          {"user32", "NoSuchRoutine"},
+                                                          {"bind ReleaseCapture", "ReleaseCapture"},
+                                                          {"handle"},
+                                                          {"user32", "NoSuchRoutine"}},
+                                           BindingFailure{"library of SendMessageA missing",
+                                                          {"user32", "ReleaseCapture"},
+                                                          {"nosuchuser32", "SendMessageA"},
+                                                          {"bind ReleaseCapture", "ReleaseCapture"},
+                                                          {"handle"},
+                                                          {"nosuchuser32", "SendMessageA"}},
+                                           BindingFailure{"library of ReleaseCapture missing",
+                                                          {"nosuchuser32", "ReleaseCapture"},
+                                                          {"user32", "SendMessageA"},
+                                                          {},
+                                                          {},
+                                                          {"nosuchuser32", "ReleaseCapture"}}),
+                         caseName<BindingFailure>);
 
 TEST_F(BannerPress, AHandleThatCannotBeReadFailsAfterTheCaptureWasReleasedAndSendsNothing) {
   start();
@@ -242,25 +239,24 @@ TEST_P(PressAt, MovesFromTheBannerAlone) {
   EXPECT_THAT(platform.errors, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, PressAt,
-    ::testing::Values(WherePressed{"banner's top-left pixel", {6, 6}, true},
-                      WherePressed{"banner's bottom-right pixel", {918, 175}, true},
-                      WherePressed{"gap between the hotspots", {880, 20}, true},
-                      WherePressed{"minimize glyph right of its hotspot", {877, 20}, true},
-                      WherePressed{"close glyph left of its hotspot", {884, 20}, true},
-                      WherePressed{"minimize glyph below its hotspot", {860, 39}, true},
-                      WherePressed{"close glyph below its hotspot", {900, 41}, true},
-                      WherePressed{"minimize hotspot", {860, 20}, false},
-                      WherePressed{"minimize hotspot above its glyph", {860, 10}, false},
-                      WherePressed{"close hotspot", {900, 20}, false},
-                      WherePressed{"close hotspot's bottom row", {914, 36}, false},
-                      WherePressed{"background left of the banner", {5, 100}, false},
-                      WherePressed{"background above the banner", {100, 5}, false},
-                      WherePressed{"background right of the banner", {919, 100}, false},
-                      WherePressed{"background below the banner", {300, 176}, false},
-                      WherePressed{"notice", {}, false, "Label2"},
-                      WherePressed{"browser view", {}, false, "WebBrowser"}),
-    caseName<WherePressed>);
+INSTANTIATE_TEST_SUITE_P(Points, PressAt,
+                         ::testing::Values(WherePressed{"banner's top-left pixel", {6, 6}, true},
+                                           WherePressed{"banner's bottom-right pixel", {918, 175}, true},
+                                           WherePressed{"gap between the hotspots", {880, 20}, true},
+                                           WherePressed{"minimize glyph right of its hotspot", {877, 20}, true},
+                                           WherePressed{"close glyph left of its hotspot", {884, 20}, true},
+                                           WherePressed{"minimize glyph below its hotspot", {860, 39}, true},
+                                           WherePressed{"close glyph below its hotspot", {900, 41}, true},
+                                           WherePressed{"minimize hotspot", {860, 20}, false},
+                                           WherePressed{"minimize hotspot above its glyph", {860, 10}, false},
+                                           WherePressed{"close hotspot", {900, 20}, false},
+                                           WherePressed{"close hotspot's bottom row", {914, 36}, false},
+                                           WherePressed{"background left of the banner", {5, 100}, false},
+                                           WherePressed{"background above the banner", {100, 5}, false},
+                                           WherePressed{"background right of the banner", {919, 100}, false},
+                                           WherePressed{"background below the banner", {300, 176}, false},
+                                           WherePressed{"notice", {}, false, "Label2"},
+                                           WherePressed{"browser view", {}, false, "WebBrowser"}),
+                         caseName<WherePressed>);
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(BuiltWindow, BindsExactlyTheFiveHandlers) {
 
 struct HitCase {
   const char* what;
-  int x, y;  // client pixels, controls at their design places
+  int x, y;             // client pixels, controls at their design places
   const char* control;  // nullptr: the window itself
 };
 void PrintTo(const HitCase& c, std::ostream* out) { *out << c.what; }
@@ -123,12 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
     DesignPlaces, HitTesting,
     ::testing::Values(HitCase{"minimize hotspot over the banner", 850, 10, "btnMinimize"},
                       HitCase{"close hotspot over the banner", 914, 36, "btnClose"},
-                      HitCase{"gap between the hotspots", 879, 20, "imgHead"},
-                      HitCase{"banner", 400, 100, "imgHead"},
-                      HitCase{"browser over the banner", 100, 150, "WebBrowser"},
-                      HitCase{"notice", 600, 645, "Label2"},
-                      HitCase{"left of the banner", 3, 50, nullptr},
-                      HitCase{"bare background", 600, 400, nullptr}),
+                      HitCase{"gap between the hotspots", 879, 20, "imgHead"}, HitCase{"banner", 400, 100, "imgHead"},
+                      HitCase{"browser over the banner", 100, 150, "WebBrowser"}, HitCase{"notice", 600, 645, "Label2"},
+                      HitCase{"left of the banner", 3, 50, nullptr}, HitCase{"bare background", 600, 400, nullptr}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -29,8 +29,7 @@ TEST_F(Load, MakesItsCallsInOrderWithTheirValues) {
   // The reads of the window's own width and height stay inside the run time.
   EXPECT_THAT(platform.log, ElementsAre("resize 935x692", "screenWidth", "screenHeight", "move 45,38",
                                         "place imgHead 93,0 13695x2550", "place imgHead 93,93 13695x2550",
-                                        "place WebBrowser 120,2040 13700x3735",
-                                        "place WebBrowser 93,2040 13700x3735",
+                                        "place WebBrowser 120,2040 13700x3735", "place WebBrowser 93,2040 13700x3735",
                                         "place WebBrowser 93,2658 13700x3735", "appPath",
                                         "invoke SHDocVwCtl.WebBrowser 500 E:\\Pages\\MEVODATA\\index.html"));
   EXPECT_TRUE(platform.errors.empty());
@@ -129,13 +128,13 @@ TEST_P(StartPage, IsWhatLoadHandsToTheBrowser) {
   EXPECT_EQ(platform.log.back(), "invoke SHDocVwCtl.WebBrowser 500 " + forms::utf8FromUtf16(GetParam().startPage));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, StartPage,
-    ::testing::Values(PathCase{u"E:\\", u"E:\\MEVODATA\\index.html"},
-                      PathCase{u"E:\\Pages", u"E:\\Pages\\MEVODATA\\index.html"},
-                      PathCase{u"/opt/mevo/", u"/opt/mevo/\\MEVODATA\\index.html"},
-                      PathCase{u"", u"\\MEVODATA\\index.html"},
-                      PathCase{u"/home/ana/Vortr\u00E4ge", u"/home/ana/Vortr\u00E4ge\\MEVODATA\\index.html"}));
+INSTANTIATE_TEST_SUITE_P(Folders, StartPage,
+                         ::testing::Values(PathCase{u"E:\\", u"E:\\MEVODATA\\index.html"},
+                                           PathCase{u"E:\\Pages", u"E:\\Pages\\MEVODATA\\index.html"},
+                                           PathCase{u"/opt/mevo/", u"/opt/mevo/\\MEVODATA\\index.html"},
+                                           PathCase{u"", u"\\MEVODATA\\index.html"},
+                                           PathCase{u"/home/ana/Vortr\u00E4ge",
+                                                    u"/home/ana/Vortr\u00E4ge\\MEVODATA\\index.html"}));
 
 struct FailureCase {
   const char* failingCall;
@@ -156,8 +155,7 @@ TEST_P(FailingCall, StopsTheHandlerWithTheRunTimeError) {
 
 INSTANTIATE_TEST_SUITE_P(Calls, FailingCall,
                          ::testing::Values(FailureCase{"resize", 1}, FailureCase{"move", 4},
-                                           FailureCase{"place WebBrowser 93,2040", 8},
-                                           FailureCase{"invoke", 11}));
+                                           FailureCase{"place WebBrowser 93,2040", 8}, FailureCase{"invoke", 11}));
 
 TEST_F(Load, WhatWasSetBeforeAFailureStaysSet) {
   platform.failingCall = "place imgHead 93,93";

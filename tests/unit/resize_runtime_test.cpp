@@ -46,19 +46,31 @@ TEST_P(WindowManagerNotGranting, EndsTheReEntry) {
   EXPECT_THAT(window.platform().errors, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Managers, WindowManagerNotGranting,
-    ::testing::Values(
-        // The rules ask 800x240, then 935x240; the first answer is for the
-        // first request and raises nothing, the second is refused once.
-        StubbornManager{"NarrowScreen", [](PixelSize asked) { return PixelSize{std::min(asked.width, 900), asked.height}; },
-                        PixelSize{900, 240}, 2},
-        StubbornManager{"KeepsItsOwnHeight", [](PixelSize asked) { return PixelSize{asked.width, 200}; },
-                        PixelSize{935, 200}, 3},
-        StubbornManager{"SizeIncrements", [](PixelSize asked) { return PixelSize{asked.width / 10 * 10, asked.height / 10 * 10 + 1}; },
-                        PixelSize{930, 241}, 2},
-        StubbornManager{"FixedSize", [](PixelSize) { return PixelSize{640, 100}; }, PixelSize{640, 100}, 3}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Managers, WindowManagerNotGranting,
+                         ::testing::Values(
+                             // The rules ask 800x240, then 935x240; the first answer is for the
+                             // first request and raises nothing, the second is refused once.
+                             StubbornManager{"NarrowScreen",
+                                             [](PixelSize asked) {
+                                               return PixelSize{std::min(asked.width, 900), asked.height};
+                                             },
+                                             PixelSize{900, 240}, 2},
+                             StubbornManager{"KeepsItsOwnHeight",
+                                             [](PixelSize asked) {
+                                               return PixelSize{asked.width, 200};
+                                             },
+                                             PixelSize{935, 200}, 3},
+                             StubbornManager{"SizeIncrements",
+                                             [](PixelSize asked) {
+                                               return PixelSize{asked.width / 10 * 10, asked.height / 10 * 10 + 1};
+                                             },
+                                             PixelSize{930, 241}, 2},
+                             StubbornManager{"FixedSize",
+                                             [](PixelSize) {
+                                               return PixelSize{640, 100};
+                                             },
+                                             PixelSize{640, 100}, 3}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(WindowManagerNotGranting, ARefusedSizeIsAskedAgainOnceTheSizeChangesOtherwise) {
   ResizeWindow window;
@@ -107,20 +119,22 @@ TEST_P(FrameDrags, GoThroughTheRules) {
   EXPECT_EQ(window.form().outerRect(), (forms::PixelRect{before.x, before.y, drag.ends.width, drag.ends.height}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drags, FrameDrags,
-    ::testing::Values(
-        FrameDrag{"NarrowerSpringsBack", {800, 692},
-                  {run(12000, 10380), notice(9900), browser(7122), run(14025, 10380), notice(9900), browser(7122),
-                   kEnd, kEnd, kMoveInPlace},
-                  kStart},
-        FrameDrag{"LowerStopsAtMinimum", {935, 100},
-                  {run(14025, 1500), notice(1020), resize(935, 240), run(14025, 3600), notice(3120), kEnd, kEnd,
-                   kMoveInPlace},
-                  {935, 240}},
-        FrameDrag{"TallerFollowed", {935, 800},
-                  {run(14025, 12000), notice(11520), browser(8742), kEnd, kMoveInPlace, resize(935, 800)},
-                  {935, 800}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Drags, FrameDrags,
+                         ::testing::Values(FrameDrag{"NarrowerSpringsBack",
+                                                     {800, 692},
+                                                     {run(12000, 10380), notice(9900), browser(7122), run(14025, 10380),
+                                                      notice(9900), browser(7122), kEnd, kEnd, kMoveInPlace},
+                                                     kStart},
+                                           FrameDrag{"LowerStopsAtMinimum",
+                                                     {935, 100},
+                                                     {run(14025, 1500), notice(1020), resize(935, 240),
+                                                      run(14025, 3600), notice(3120), kEnd, kEnd, kMoveInPlace},
+                                                     {935, 240}},
+                                           FrameDrag{"TallerFollowed",
+                                                     {935, 800},
+                                                     {run(14025, 12000), notice(11520), browser(8742), kEnd,
+                                                      kMoveInPlace, resize(935, 800)},
+                                                     {935, 800}}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -43,9 +43,9 @@ TEST_F(ClientArea, IsPaintedBackgroundFirstThenTheWindowlessControlsBottomToTop)
   form.paintClient(canvas);
 
   // The hotspots hold no picture; the browser is a window of its own.
-  EXPECT_THAT(canvas.calls, ElementsAre("fill ffffff 927x665", "picture 1000x700 in 0,0 927x665",
-                                        "picture 913x170 in 8,0 913x170", "picture 0x0 in 885,8 30x29",
-                                        "picture 0x0 in 848,8 29x29", "label Label2"));
+  EXPECT_THAT(canvas.calls,
+              ElementsAre("fill ffffff 927x665", "picture 1000x700 in 0,0 927x665", "picture 913x170 in 8,0 913x170",
+                          "picture 0x0 in 885,8 30x29", "picture 0x0 in 848,8 29x29", "label Label2"));
 }
 
 struct KeyboardCase {

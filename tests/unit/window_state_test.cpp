@@ -46,12 +46,13 @@ TEST_P(MinimizeRequest, ChangesTheStateOnlyWhenGranted) {
   EXPECT_THAT(window.platform().errors, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WindowManagers, MinimizeRequest,
-    ::testing::Values(MinimizeCase{"Iconifies", true, {"minimize", run(14025, 10380, " minimized"), kEnd},
-                                   forms::kMinimized},
-                      MinimizeCase{"IgnoresTheRequest", false, {"minimize"}, forms::kNormal}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimizeRequest,
+                         ::testing::Values(MinimizeCase{"Iconifies",
+                                                        true,
+                                                        {"minimize", run(14025, 10380, " minimized"), kEnd},
+                                                        forms::kMinimized},
+                                           MinimizeCase{"IgnoresTheRequest", false, {"minimize"}, forms::kNormal}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(MinimizeNotGranted, LeavesTheRulesAndTheFrameWorking) {
   ResizeWindow window;
@@ -107,11 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RestoreCase{"ToItsSize", {1280, 1000}, kStart, {run(14025, 10380), notice(9900), browser(7122), kEnd}, kStart},
         // A maximized window as big as the normal one: the restore still runs.
-        RestoreCase{"ToTheMaximizedSize", kStart, kStart, {run(14025, 10380), notice(9900), browser(7122), kEnd},
-                    kStart},
-        RestoreCase{"ToANarrowerSize", {1280, 1000}, {800, 692},
-                    {run(12000, 10380), notice(9900), browser(7122), resize(935, 692), run(14025, 10380),
-                     notice(9900), browser(7122), kEnd, kEnd},
+        RestoreCase{
+            "ToTheMaximizedSize", kStart, kStart, {run(14025, 10380), notice(9900), browser(7122), kEnd}, kStart},
+        RestoreCase{"ToANarrowerSize",
+                    {1280, 1000},
+                    {800, 692},
+                    {run(12000, 10380), notice(9900), browser(7122), resize(935, 692), run(14025, 10380), notice(9900),
+                     browser(7122), kEnd, kEnd},
                     kStart}),
     [](const auto& info) { return info.param.name; });
 

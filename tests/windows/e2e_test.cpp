@@ -127,12 +127,14 @@ class Mevo {
   // The program's window, once it shows.
   HWND window() {
     if (window_ == nullptr) {
-      waitUntil([&] {
-        for (HWND found : visibleWindows()) {
-          if (classOf(found) == L"MevoForm") window_ = found;
-        }
-        return window_ != nullptr;
-      }, 30s);
+      waitUntil(
+          [&] {
+            for (HWND found : visibleWindows()) {
+              if (classOf(found) == L"MevoForm") window_ = found;
+            }
+            return window_ != nullptr;
+          },
+          30s);
     }
     return window_;
   }
@@ -154,11 +156,13 @@ class Mevo {
     moveMouse(at.x, at.y);
     // A person's click: the pointer comes to rest, then the button goes
     // down and up.
-    waitUntil([&] {
-      POINT cursor{};
-      GetCursorPos(&cursor);
-      return cursor.x == at.x && cursor.y == at.y;
-    }, 2s);
+    waitUntil(
+        [&] {
+          POINT cursor{};
+          GetCursorPos(&cursor);
+          return cursor.x == at.x && cursor.y == at.y;
+        },
+        2s);
     std::this_thread::sleep_for(100ms);
     sendMouse(MOUSEEVENTF_LEFTDOWN);
     std::this_thread::sleep_for(50ms);
@@ -257,10 +261,12 @@ TEST_F(RunningMevo, GivesTheKeyboardToTheBrowserControl) {
   HWND browser = browserOf(mevo.window());
   GUITHREADINFO thread{};
   thread.cbSize = sizeof(thread);
-  const bool inBrowser = waitUntil([&] {
-    return GetGUIThreadInfo(GetWindowThreadProcessId(mevo.window(), nullptr), &thread) &&
-           (thread.hwndFocus == browser || IsChild(browser, thread.hwndFocus));
-  }, 5s);
+  const bool inBrowser = waitUntil(
+      [&] {
+        return GetGUIThreadInfo(GetWindowThreadProcessId(mevo.window(), nullptr), &thread) &&
+               (thread.hwndFocus == browser || IsChild(browser, thread.hwndFocus));
+      },
+      5s);
 
   const std::wstring focused = classOf(thread.hwndFocus);
   EXPECT_TRUE(inBrowser) << "the keyboard is with a window of class " << std::string(focused.begin(), focused.end());
@@ -328,10 +334,12 @@ TEST_P(Resized, HoldsItsWidthAndItsMinimumHeight) {
   SetWindowPos(mevo.window(), nullptr, 0, 0, GetParam().width, GetParam().height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-  const bool held = waitUntil([&] {
-    const RECT outer = mevo.outer();
-    return widthOf(outer) == GetParam().heldWidth && heightOf(outer) == GetParam().heldHeight;
-  }, 5s);
+  const bool held = waitUntil(
+      [&] {
+        const RECT outer = mevo.outer();
+        return widthOf(outer) == GetParam().heldWidth && heightOf(outer) == GetParam().heldHeight;
+      },
+      5s);
   EXPECT_TRUE(held) << widthOf(mevo.outer()) << " x " << heightOf(mevo.outer());
 }
 
@@ -358,8 +366,8 @@ class ProgramWithoutBrowser {
     if (RegCreateKeyExW(HKEY_CURRENT_USER, kOverrides, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
         ERROR_SUCCESS)
       return;
-    for (const wchar_t* library : {L"ieframe", L"shdocvw"}) RegSetValueExW(key, library, 0, REG_SZ,
-                                                                         reinterpret_cast<const BYTE*>(L""), 2);
+    for (const wchar_t* library : {L"ieframe", L"shdocvw"})
+      RegSetValueExW(key, library, 0, REG_SZ, reinterpret_cast<const BYTE*>(L""), 2);
     RegCloseKey(key);
     overridden_ = true;
   }
@@ -385,12 +393,15 @@ TEST(MevoWithoutBrowserControl, ShowsTheRunTimeErrorInAMessageBoxAndEndsWithANon
   Mevo mevo(program.file());
   ASSERT_TRUE(mevo.started());
   HWND box = nullptr;
-  ASSERT_TRUE(waitUntil([&] {
-    for (HWND found : mevo.visibleWindows()) {
-      if (classOf(found) == L"#32770") box = found;
-    }
-    return box != nullptr;
-  }, 30s)) << "no message box";
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        for (HWND found : mevo.visibleWindows()) {
+          if (classOf(found) == L"#32770") box = found;
+        }
+        return box != nullptr;
+      },
+      30s))
+      << "no message box";
   wchar_t title[64];
   GetWindowTextW(box, title, 64);
   std::wstring text;

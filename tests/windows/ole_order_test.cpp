@@ -86,11 +86,11 @@ TEST_P(ContainerOrder, FollowsTheControlsMiscStatus) {
   EXPECT_EQ(control.calls, GetParam().calls);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MiscStatus, ContainerOrder,
-    ::testing::Values(OrderCase{"SetClientSiteFirst", OLEMISC_SETCLIENTSITEFIRST | OLEMISC_INSIDEOUT,
-                                {"SetClientSite", "InitNew"}},
-                      OrderCase{"Plain", OLEMISC_INSIDEOUT, {"InitNew", "SetClientSite"}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(MiscStatus, ContainerOrder,
+                         ::testing::Values(OrderCase{"SetClientSiteFirst",
+                                                     OLEMISC_SETCLIENTSITEFIRST | OLEMISC_INSIDEOUT,
+                                                     {"SetClientSite", "InitNew"}},
+                                           OrderCase{"Plain", OLEMISC_INSIDEOUT, {"InitNew", "SetClientSite"}}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -13,8 +13,8 @@
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::Not;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 // One block of a version record: its key, its value and the blocks in it.
 struct Block {
@@ -130,8 +130,8 @@ TEST_F(VersionRecord, NamesTheProductAndItsVersionUnderItsSevenKeysInOrder) {
   std::vector<std::wstring> keys;
   for (const Block& block : table.children) keys.push_back(block.key);
 
-  EXPECT_THAT(keys, ElementsAre(L"CompanyName", L"FileDescription", L"ProductName", L"FileVersion",
-                                L"ProductVersion", L"InternalName", L"OriginalFilename"));
+  EXPECT_THAT(keys, ElementsAre(L"CompanyName", L"FileDescription", L"ProductName", L"FileVersion", L"ProductVersion",
+                                L"InternalName", L"OriginalFilename"));
   EXPECT_EQ(child(table, L"ProductName").textValue(), L"Mevo");
   EXPECT_EQ(child(table, L"FileVersion").textValue(), L"2.00.0001");
   EXPECT_EQ(child(table, L"ProductVersion").textValue(), L"2.00.0001");
