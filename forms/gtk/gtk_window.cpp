@@ -119,6 +119,7 @@ void GtkWindowPeer::minimize() { gtk_window_iconify(GTK_WINDOW(window_)); }
 void GtkWindowPeer::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  if (configureReport_ != 0) g_source_remove(configureReport_);
   g_signal_handlers_disconnect_by_data(window_, this);
   g_signal_handlers_disconnect_by_data(surface_, this);
   gtk_widget_destroy(window_);
@@ -151,14 +152,27 @@ gboolean GtkWindowPeer::onDraw(GtkWidget* widget, cairo_t* cr, gpointer self) {
   return FALSE;
 }
 
-gboolean GtkWindowPeer::onConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer self) {
+gboolean GtkWindowPeer::onConfigure(GtkWidget*, GdkEventConfigure* event, gpointer self) {
   auto* peer = static_cast<GtkWindowPeer*>(self);
-  int rootX = event->x;
-  int rootY = event->y;
-  if (GdkWindow* window = gtk_widget_get_window(widget)) gdk_window_get_origin(window, &rootX, &rootY);
-  peer->site_.systemMoved(rootX, rootY);
-  peer->site_.systemResized(event->width, event->height);
+  peer->configured_ = PixelSize{event->width, event->height};
+  // Reported once the events that came with it are in: a program that was
+  // busy gets several at once, and the rules must not act on a size, or in a
+  // state, that a later event has already replaced. Before the window is
+  // laid out or drawn again.
+  if (peer->configureReport_ == 0)
+    peer->configureReport_ = g_idle_add_full(G_PRIORITY_HIGH_IDLE, reportConfigure, self, nullptr);
   return FALSE;
+}
+
+gboolean GtkWindowPeer::reportConfigure(gpointer self) {
+  auto* peer = static_cast<GtkWindowPeer*>(self);
+  peer->configureReport_ = 0;
+  int rootX = 0;
+  int rootY = 0;
+  gdk_window_get_origin(gtk_widget_get_window(peer->window_), &rootX, &rootY);
+  peer->site_.systemMoved(rootX, rootY);
+  peer->site_.systemResized(peer->configured_.width, peer->configured_.height);
+  return G_SOURCE_REMOVE;
 }
 
 gboolean GtkWindowPeer::onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self) {

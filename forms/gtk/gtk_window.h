@@ -35,6 +35,7 @@ class GtkWindowPeer : public WindowPeer {
 
   static gboolean onDraw(GtkWidget*, cairo_t* cr, gpointer self);
   static gboolean onConfigure(GtkWidget*, GdkEventConfigure*, gpointer self);
+  static gboolean reportConfigure(gpointer self);
   static gboolean onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
   static gboolean onDelete(GtkWidget*, GdkEvent*, gpointer self);
   static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self);
@@ -53,6 +54,9 @@ class GtkWindowPeer : public WindowPeer {
   std::optional<FrameDrag> frameDrag_;
   PixelSize lastRequest_;
   bool destroyed_ = false;
+  // The size of the latest configure event, and the report of it to come.
+  PixelSize configured_;
+  guint configureReport_ = 0;
 };
 
 }  // namespace forms::gtk

@@ -64,25 +64,41 @@ TEST_F(WithoutAWindowManager, AMinimizeNothingGrantsLeavesTheRulesAndTheFrameWor
 class UnderOpenbox : public WindowState {
  protected:
   UnderOpenbox() : WindowState({.width = 1024, .height = 768}) {}
+
+  // Maximizes the window, and restores it as soon as it is maximized.
+  void maximizeAndRestore() {
+    display.run("wmctrl -i -r " + window() + " -b add,maximized_vert,maximized_horz");
+    ASSERT_TRUE(waitUntil([&] { return mevo.geometry().height == display.height(); })) << mevo.geometry();
+    display.run("wmctrl -i -r " + window() + " -b remove,maximized_vert,maximized_horz");
+  }
+
+  void expectBackAt(const Geometry& before) {
+    EXPECT_TRUE(waitUntil([&] { return mevo.geometry() == before; })) << mevo.geometry();
+    pause(500ms);
+    EXPECT_EQ(mevo.geometry(), before) << "it did not stay";
+  }
 };
 
 TEST_F(UnderOpenbox, RestoredFromMaximizedComesBackToItsSizeAndPlace) {
   const Geometry before = mevo.geometry();
   ASSERT_EQ(before.width, kFixedWidth);
   ASSERT_EQ(before.height, kStartHeight);
-  // Maximized as a person would, once the program has started: a maximize
-  // that comes while it is still busy starting is not the case here.
   ASSERT_TRUE(waitUntil([&] {
     return display.screenshot().at(mevo.screenX(300), mevo.screenY(300)) == rgb(kStartColour);
   })) << "the start page was not painted";
 
-  display.run("wmctrl -i -r " + window() + " -b add,maximized_vert,maximized_horz");
-  ASSERT_TRUE(waitUntil([&] { return mevo.geometry().height == display.height(); })) << mevo.geometry();
-  display.run("wmctrl -i -r " + window() + " -b remove,maximized_vert,maximized_horz");
+  maximizeAndRestore();
+  expectBackAt(before);
+}
 
-  EXPECT_TRUE(waitUntil([&] { return mevo.geometry() == before; })) << mevo.geometry();
-  pause(500ms);
-  EXPECT_EQ(mevo.geometry(), before) << "it did not stay";
+// While the program is still busy starting, both changes reach it at once:
+// the size it is told of first is already out of date.
+TEST_F(UnderOpenbox, MaximizedAndRestoredWhileStartingComesBackToItsSizeAndPlace) {
+  const Geometry before = mevo.geometry();
+  ASSERT_EQ(before.height, kStartHeight);
+
+  maximizeAndRestore();
+  expectBackAt(before);
 }
 
 }  // namespace
