@@ -293,6 +293,16 @@ Geometry Mevo::geometry() {
   return g;
 }
 
+void Mevo::dragBottomEdgeTo(int screenY) {
+  const Geometry g = geometry();
+  const std::string x = std::to_string(g.x + 400);
+  display_.run("xdotool mousemove " + x + " " + std::to_string(g.y + g.height - 2) + " mousedown 1");
+  pause(200ms);
+  display_.run("xdotool mousemove " + x + " " + std::to_string((g.y + g.height + screenY) / 2));
+  pause(200ms);
+  display_.run("xdotool mousemove " + x + " " + std::to_string(screenY) + " mouseup 1");
+}
+
 std::filesystem::path fixtureContent() { return MEVO_FIXTURE_CONTENT; }
 
 std::filesystem::path artefactFolder() {

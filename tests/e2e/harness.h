@@ -138,6 +138,8 @@ class Mevo {
   // Its mapped top-level window, waited for.
   std::string window();
   Geometry geometry();
+  // Drags the bottom edge of the window's frame to a row of the screen.
+  void dragBottomEdgeTo(int screenY);
   // Where a point of the client area lies on the screen.
   int screenX(int clientX) { return geometry().x + forms::kFramePx + clientX; }
   int screenY(int clientY) { return geometry().y + forms::kFramePx + clientY; }

@@ -81,12 +81,7 @@ TEST_F(Opens, GivesTheKeyboardToTheStartPage) {
 
 TEST_F(Opens, ResizesByTheBottomEdgeOfItsFrame) {
   const Geometry g = mevo.geometry();
-  const std::string x = std::to_string(g.x + 400);
-  display.run("xdotool mousemove " + x + " " + std::to_string(g.y + g.height - 2) + " mousedown 1");
-  pause(200ms);
-  display.run("xdotool mousemove " + x + " " + std::to_string(g.y + g.height - 52));
-  pause(200ms);
-  display.run("xdotool mousemove " + x + " " + std::to_string(g.y + g.height - 102) + " mouseup 1");
+  mevo.dragBottomEdgeTo(g.y + g.height - 102);
   EXPECT_TRUE(waitUntil([&] { return mevo.geometry().height == g.height - 100; }))
       << "height " << mevo.geometry().height;
   EXPECT_EQ(mevo.geometry().width, 935);

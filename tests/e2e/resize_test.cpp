@@ -28,16 +28,6 @@ class Resize : public WindowTest {
     return g.width == width && g.height == height;
   }
 
-  void dragBottomEdgeTo(int screenY) {
-    const Geometry g = mevo.geometry();
-    const std::string x = std::to_string(g.x + 400);
-    display.run("xdotool mousemove " + x + " " + std::to_string(g.y + g.height - 2) + " mousedown 1");
-    pause(200ms);
-    display.run("xdotool mousemove " + x + " " + std::to_string((g.y + g.height + screenY) / 2));
-    pause(200ms);
-    display.run("xdotool mousemove " + x + " " + std::to_string(screenY) + " mouseup 1");
-  }
-
   Installation installation{"mevo", fixtureContent()};
   Mevo mevo{display, installation};
 };
@@ -62,7 +52,7 @@ TEST_F(Resize, AWidthAloneGivenByTheWindowManagerSpringsBack) {
 
 TEST_F(Resize, ADragOfTheBottomEdgeStopsAtTheMinimumHeight) {
   const Geometry g = mevo.geometry();
-  dragBottomEdgeTo(g.y + 100);
+  mevo.dragBottomEdgeTo(g.y + 100);
   EXPECT_TRUE(waitUntil([&] { return sized(kFixedWidth, kMinimumHeight); }))
       << mevo.geometry().width << "x" << mevo.geometry().height;
   EXPECT_EQ(mevo.geometry().y, g.y) << "the rules never move the window";
